@@ -1,0 +1,57 @@
+// Bakes content/ into the folder the game reads: sheets become pictures, tunes and recipes become
+// sounds, and everything else is copied.
+
+#include <algorithm>
+#include <iterator>
+
+#include <fmt/core.h>
+
+#include "Sheets.h"
+#include "Sounds.h"
+
+using namespace assets;
+
+namespace {
+
+std::vector<Job> JobsFor(const fs::path& content, const fs::path& file, Sheets& sheets) {
+    const std::string folder = *file.begin();
+    const std::string name = file.lexically_relative(folder).replace_extension();
+    if (folder == "art" && file.extension() == ".svg") return sheets.Pictures(name);
+
+    const std::string bytes = ReadFile(content / file);
+    if (folder == "audio" && file.extension() == ".abc") return {Tune(name, bytes)};
+    if (folder == "audio" && file.extension() == ".yaml") return Effects(name, bytes);
+    return {CopyJob(file, bytes)};
+}
+
+std::vector<Job> AllJobs(const fs::path& content) {
+    Sheets sheets(content / "art");
+    std::vector<Job> jobs;
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+        try {
+            std::ranges::move(JobsFor(content, entry.path().lexically_relative(content), sheets),
+                              std::back_inserter(jobs));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", entry.path().string(), error.what()));
+        }
+    }
+    return jobs;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        if (arguments.size() == 2) return Bake(AllJobs(arguments[0]), arguments[1]) ? 0 : 1;
+        if (arguments.size() == 4 && arguments[2] == "--proof") {
+            Sheets sheets(fs::path(arguments[0]) / "art");
+            return Bake(sheets.Proofs(arguments[3]), arguments[1]) ? 0 : 1;
+        }
+        fmt::print(stderr, "usage: lumenstay-assets CONTENT OUT [--proof SHEET]\n");
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
+    return 1;
+}
