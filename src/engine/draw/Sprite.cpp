@@ -1,0 +1,56 @@
+#include "engine/draw/Sprite.h"
+
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/content/Resources.h"
+
+namespace lumen {
+
+std::optional<Bitmap> Picture::Decode() const {
+    return bitmap ? bitmap : Bitmap::Decode(Use<Resources>().Read("art/" + name + ".png").value_or(""));
+}
+
+Sprite Sprite::Find(const std::string& name) {
+    return Use<Sprites>().Find(name);
+}
+
+Sprite Sprite::Load(const std::string& name) {
+    Sprite sprite = Find(name);
+    if (!sprite) throw std::runtime_error("unknown picture \"" + name + "\"");
+    return sprite;
+}
+
+Sprite Sprite::FromBitmap(Bitmap bitmap) {
+    auto picture = std::make_shared<Picture>();
+    picture->size = Vec2(bitmap.width, bitmap.height);
+    picture->bitmap = std::move(bitmap);
+    return Sprite(std::move(picture));
+}
+
+const Picture* Sprite::operator->() const {
+    if (!picture) ThrowDeadReference();
+    return picture.get();
+}
+
+Sprite Sprites::Find(const std::string& name) {
+    if (!pictures.contains(name)) {
+        // A sheet's index has a line for each picture: id, size, pivot, then borders from the left clockwise.
+        const std::string sheet = name.substr(0, name.rfind('/'));
+        std::istringstream index(Use<Resources>().Read("art/" + sheet + ".sheet").value_or(""));
+        Picture p;
+        while (index >> p.name >> p.size.x >> p.size.y >> p.pivot.x >> p.pivot.y >> p.lowBorder.x >> p.highBorder.y >>
+               p.highBorder.x >> p.lowBorder.y) {
+            p.name = sheet + "/" + p.name;
+            pictures.emplace(p.name, std::make_shared<Picture>(p));
+        }
+    }
+    const auto found = pictures.find(name);
+    return found == pictures.end() ? Sprite() : Sprite(found->second);
+}
+
+void Sprites::ForgetUnused() {
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace lumen

@@ -1,0 +1,140 @@
+#include "engine/media/Mixer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/Application.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+
+namespace lumen {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferFrames = 1024;
+constexpr int channelCount = 32;
+constexpr float longestUnstreamed = 10;
+
+int ToMixVolume(float volume) {
+    return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME);
+}
+
+SDL_RWops* StreamOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// An Ogg file's last page carries its count of samples; the pipeline bakes them all at one rate.
+float LengthOfOgg(const std::string& bytes) {
+    constexpr size_t countOffset = 6;
+    const size_t lastPage = bytes.rfind(std::string_view("OggS\0", 5));
+    int64_t samples = 0;
+    if (lastPage == bytes.npos || lastPage + countOffset + sizeof samples > bytes.size()) return 0;
+    std::memcpy(&samples, &bytes[lastPage + countOffset], sizeof samples);
+    return static_cast<float>(static_cast<double>(samples) / sampleRate);
+}
+
+}  // namespace
+
+struct Mixer::Device {
+    ~Device() {
+        Mix_HaltChannel(-1);
+        music.reset();
+        chunks.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    /// -1 when the voice has given way to another.
+    int ChannelOf(Voice voice) const {
+        const auto found = std::ranges::find(channels, voice);
+        return found == channels.end() ? -1 : static_cast<int>(found - channels.begin());
+    }
+
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    };
+
+    std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> chunks;
+    std::array<Voice, channelCount> channels{};
+    std::string musicBytes;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
+    Voice musicVoice = 0;
+    Voice lastVoice = 0;
+};
+
+Sound Sound::Find(const std::string& name) {
+    Sound sound;
+    sound.name = name;
+    return Use<Resources>().Exists(sound.Path()) ? sound : Sound();
+}
+
+float Sound::Length() const {
+    return Use<Mixer>().LengthOf(*this);
+}
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+void Mixer::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Log::Info("There is no sound device; playing silently");
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return Log::Info("The sound device cannot be opened; playing silently");
+    }
+    Mix_AllocateChannels(channelCount);
+    device = std::make_unique<Device>();
+}
+
+void Mixer::SetPaused(bool paused) {
+    if (!device) return;
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+float Mixer::LengthOf(const Sound& sound) {
+    const auto [entry, isNew] = lengths.try_emplace(sound.Name());
+    if (isNew) entry->second = LengthOfOgg(Use<Resources>().Read(sound.Path()).value_or(""));
+    return entry->second;
+}
+
+Mixer::Voice Mixer::Play(const Sound& sound, float volume, bool loop) {
+    if (!sound) return 0;
+    onPlay(sound);
+    if (!device) return 0;
+
+    if (LengthOf(sound) > longestUnstreamed) {
+        device->music.reset();
+        device->musicBytes = Use<Resources>().Read(sound.Path()).value_or("");
+        device->music.reset(Mix_LoadMUS_RW(StreamOf(device->musicBytes), 1));
+        Mix_VolumeMusic(ToMixVolume(volume));
+        if (device->music) Mix_PlayMusic(device->music.get(), loop ? -1 : 1);
+        return device->musicVoice = ++device->lastVoice;
+    }
+
+    auto& chunk = device->chunks[sound.Name()];
+    if (!chunk) chunk.reset(Mix_LoadWAV_RW(StreamOf(Use<Resources>().Read(sound.Path()).value_or("")), 1));
+    const int channel = Mix_GroupAvailable(-1);
+    if (!chunk || channel < 0) return 0;
+    Mix_Volume(channel, ToMixVolume(volume));
+    Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
+    return device->channels.at(channel) = ++device->lastVoice;
+}
+
+void Mixer::SetVolume(Voice voice, float volume) {
+    if (!device || voice == 0) return;
+    if (voice == device->musicVoice) Mix_VolumeMusic(ToMixVolume(volume));
+    if (const int channel = device->ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+}
+
+void Mixer::Stop(Voice voice) {
+    if (!device || voice == 0) return;
+    if (voice == device->musicVoice) Mix_HaltMusic();
+    if (const int channel = device->ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+}  // namespace lumen

@@ -1,0 +1,91 @@
+#include "engine/system/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace lumen {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view temporarySuffix = ".writing";
+
+bool WriteAndFlush(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file) == 0;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    std::string bytes;
+    char block[1 << 16];
+    ssize_t count = 0;
+    while ((count = read(file, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0) bytes.append(block, count);
+    }
+    close(file);
+    if (count < 0) return {};
+    return bytes;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+
+    const std::string temporary = path + std::string(temporarySuffix);
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool written = file >= 0 && WriteAndFlush(file, bytes);
+    if (file >= 0) written = close(file) == 0 && written;
+    if (written && rename(temporary.c_str(), path.c_str()) == 0) return true;
+
+    Log::Error("Could not write {}: {}", path, std::strerror(errno));
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool SetFileAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable{}", path, number);
+    if (rename(path.c_str(), aside.c_str()) != 0) {
+        Log::Error("Could not set {} aside: {}", path, std::strerror(errno));
+        return false;
+    }
+    Log::Warning("Could not read {}; it is kept as {}", path, aside);
+    return true;
+}
+
+bool RemoveFile(const std::string& path) {
+    return unlink(path.c_str()) == 0;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && entry.path().extension() != temporarySuffix) {
+            names.push_back(entry.path().filename());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace lumen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumen {
+
+bool FileExists(const std::string& path);
+
+/// The file's bytes, or none when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// The one way files are written: to a temporary file, flushed to disk, then renamed, so the path holds
+/// the old bytes or the new and never a part. Makes the folders above it. A failure is logged and
+/// leaves the old file as it was.
+bool ReplaceFile(const std::string& path, std::string_view bytes);
+
+/// Renames an unreadable file to a name that is not taken, so that nothing overwrites it.
+bool SetFileAside(const std::string& path);
+
+bool RemoveFile(const std::string& path);
+
+/// The names of the files directly in a folder, sorted; none when there is no such folder.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+}  // namespace lumen

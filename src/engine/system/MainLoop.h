@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace lumen {
+
+/// Opens the window, with that picture as its icon, and the sound device.
+void OpenWindow(const std::string& icon);
+
+/// Runs 60 frames a second, feeding them the window's input, until the game is quit.
+void RunMainLoop();
+
+}  // namespace lumen

@@ -1,0 +1,110 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/Application.h"
+#include "engine/core/Strings.h"
+#include "engine/text/Fonts.h"
+
+namespace lumen {
+namespace {
+
+// In ems.
+constexpr float lineHeight = 1.25f;
+constexpr float middleAboveBaseline = 0.37f;
+
+constexpr float shrinkStep = 0.95f;
+constexpr float smallestShare = 0.4f;
+
+struct Line {
+    size_t begin, end;
+    /// In ems, without the blank it was broken at.
+    float width;
+};
+
+std::vector<TextLayout::Character> ReadCharacters(const TextLayout::Request& request) {
+    constexpr std::u32string_view open = U"<color=", close = U"</color>";
+    const std::u32string text = DecodeUtf8(request.text);
+    std::vector<TextLayout::Character> characters;
+    std::optional<Color> color;
+    for (std::u32string_view rest = text; !rest.empty();) {
+        const size_t tagEnd = !request.plain && rest.starts_with(open) ? rest.find(U'>') : rest.npos;
+        if (tagEnd != rest.npos) {
+            color = Color::Parse(EncodeUtf8(rest.substr(open.size(), tagEnd - open.size())));
+            rest.remove_prefix(tagEnd + 1);
+        } else if (!request.plain && rest.starts_with(close)) {
+            color.reset();
+            rest.remove_prefix(close.size());
+        } else {
+            characters.push_back({rest.front(), color});
+            rest.remove_prefix(1);
+        }
+    }
+    return characters;
+}
+
+/// Japanese has no blanks: it breaks between any two characters, except before closing marks and small kana.
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view clinging = U"、。，．！？）」』ー…ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?)";
+    const auto isJapanese = [](char32_t code) { return code >= 0x3000 && code <= 0x9fff; };
+    if (before == U' ' || before == U'-') return after != U' ';
+    return (isJapanese(before) || isJapanese(after)) && clinging.find(after) == clinging.npos;
+}
+
+float AdvanceOf(char32_t code) {
+    return code < U' ' ? 0 : Use<Fonts>().Advance(code);
+}
+
+std::vector<Line> BreakLines(std::span<const TextLayout::Character> characters, float widest) {
+    std::vector<Line> lines;
+    Line line{0, 0, 0};
+    std::optional<Line> upToBreak;
+    float pen = 0;
+    for (size_t index = 0; index < characters.size(); ++index) {
+        const char32_t code = characters[index].code;
+        if (index > line.begin && MayBreakBetween(characters[index - 1].code, code)) upToBreak = line;
+        pen += AdvanceOf(code);
+        line.end = index + 1;
+        if (characters[index].IsVisible()) line.width = pen;
+        if (code == U'\n' || (line.width > widest && upToBreak)) {
+            lines.push_back(code == U'\n' ? line : *upToBreak);
+            line = {lines.back().end, lines.back().end, 0};
+            index = line.begin - 1;
+            upToBreak.reset();
+            pen = 0;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(Request given) : request(std::move(given)), characters(ReadCharacters(request)) {
+    const Vec2 room = request.box.Size();
+    std::vector<Line> lines;
+    Vec2 extent{0};
+    for (fontSize = request.fontSize;; fontSize *= shrinkStep) {
+        lines = BreakLines(characters, request.wrap && room.x > 0 ? room.x / fontSize : INFINITY);
+        extent = Vec2(std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size() - 1) * lineHeight + 1) * fontSize;
+        overflows = (room.x > 0 && extent.x > room.x) || (room.y > 0 && extent.y > room.y);
+        if (!overflows || fontSize <= request.fontSize * smallestShare) break;
+    }
+
+    const Vec2 side(static_cast<float>(request.align) / 2, 1 - static_cast<float>(request.verticalAlign) / 2);
+    const Vec2 anchor = request.box.At(side);
+    bounds = {anchor - extent * side, anchor + extent * (1.0f - side)};
+    lineCount = static_cast<int>(lines.size());
+    float baseline = bounds.max.y - (0.5f + middleAboveBaseline) * fontSize;
+    for (const Line& line : lines) {
+        float x = anchor.x - line.width * fontSize * side.x;
+        for (size_t index = line.begin; index < line.end; ++index) {
+            characters[index].pen = {x, baseline};
+            x += AdvanceOf(characters[index].code) * fontSize;
+        }
+        baseline -= lineHeight * fontSize;
+    }
+}
+
+}  // namespace lumen
