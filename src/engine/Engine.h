@@ -2,6 +2,8 @@
 
 // What nearly every component's source file needs.
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/animation/Figure.h"
 #include "engine/content/Description.h"

@@ -36,7 +36,7 @@ Clock::~Clock() {
 }
 
 void Clock::BeginFrame(double realSeconds) {
-    const double gameSeconds = std::min(realSeconds, longestFrame) * timeScale;
+    const double gameSeconds = holds > 0 ? 0 : std::min(realSeconds, longestFrame) * timeScale;
     ++frame;
     realTime += realSeconds;
     gameTime += gameSeconds;

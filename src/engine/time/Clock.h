@@ -39,6 +39,8 @@ public:
     float deltaTime = 0;
     float realDeltaTime = 0;
     float timeScale = 1;
+    /// While above 0 game time stands still whatever its scale: something like a video covers the game.
+    int holds = 0;
 
 private:
     double steppedTime = 0;

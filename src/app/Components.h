@@ -1,0 +1,11 @@
+#pragma once
+
+namespace lumen {
+
+class Registry;
+
+// The components of each folder of the game, a source file each.
+void RegisterLobbyComponents(Registry& registry);
+void RegisterServiceComponents(Registry& registry);
+
+}  // namespace lumen

@@ -1,0 +1,17 @@
+#include "app/Components.h"
+#include "engine/content/Description.h"
+#include "services/ads/AdsController.h"
+#include "services/ads/IronSourceAdsController.h"
+#include "services/audio/AudioController.h"
+#include "services/logserver/APIController.h"
+#include "services/notifications/PushNotificationController.h"
+
+namespace lumen {
+
+void RegisterServiceComponents(Registry& registry) {
+    registry.Add<AdsController, IronSourceAdsController>();
+    registry.Add<AudioController, ButtonClickAudio, SceneMusic>();
+    registry.Add<APIController, PushNotificationController>();
+}
+
+}  // namespace lumen

@@ -1,0 +1,26 @@
+#include <fmt/core.h>
+
+#include "app/Game.h"
+#include "engine/system/Arguments.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/MainLoop.h"
+
+using namespace lumen;
+
+int main(int argc, char** argv) {
+    try {
+        const Arguments arguments({argv + 1, argv + argc}, "[--data DIR] [--services URL] [--size WxH]");
+        AppOptions options{.dataFolder = arguments.Text("--data").value_or(DataFolder::OfUser("lumenstay")), .hasWindow = true};
+        options.screenSize = arguments.Size("--size").value_or(options.screenSize);
+
+        Application application(options);
+        OpenWindow("title/splash/app_icon");
+        SetUpGame(arguments.Text("--services").value_or(""));
+        StartGame();
+        RunMainLoop();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lumen {
+
+class Registry;
+
+void RegisterFoundationComponents(Registry& registry);
+
+}  // namespace lumen

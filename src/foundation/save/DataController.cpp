@@ -1,0 +1,182 @@
+#include "foundation/save/DataController.h"
+
+#include "engine/Engine.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
+#include "foundation/bus/GameEvent.h"
+#include "foundation/bus/MessageManager.h"
+#include "foundation/data/DecorateConfig.h"
+#include "foundation/data/HotelDataController.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/data/SmallTables.h"
+#include "foundation/remote/FirebaseServiceController.h"
+#include "foundation/util/Search.h"
+#include "foundation/util/Utils.h"
+#include "platform/Settings.h"
+
+namespace lumen {
+namespace {
+
+constexpr double loadDelay = 0.5;
+/// Seconds of game time from the last save to its copy in the cloud.
+constexpr double cloudDelay = 5;
+
+/// Numbers in a save or a pack can be anything, so sums stop at the ends of the range.
+int Sum(double a, double b) {
+    return Utils::ToInt(a + b);
+}
+
+}  // namespace
+
+void DataController::Describe(Description& d) {
+    Manager::Describe(d);
+    d.Field("onLoaded", &DataController::onLoaded);
+}
+
+void DataController::OnRegistration() {
+    dataPath = DataPath("data.dat");
+    key = Use<Settings>().Get("keys.save");
+    LoadData();
+}
+
+Task<> DataController::LoadData() {
+    co_await RealSeconds(loadDelay);
+    if (!IsAlive()) co_return;
+    if (!ReadSaveFile()) ResetData();
+    EventManager::Instance().InitiateGameEvent();
+    PlayerClassifyController::Instance().LoadData();
+    onLoaded();
+}
+
+bool DataController::ReadSaveFile() {
+    if (!FileExists(dataPath)) return false;
+    try {
+        ReplaceData(GameData::FromJson(Utils::XOROperator(ReadFile(dataPath).value_or(""), key)));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Could not read the save: {}", error.what());
+        mayWrite = SetFileAside(dataPath);
+        return false;
+    }
+}
+
+GameData& DataController::Data() const {
+    if (!gameData) throw std::logic_error("the save has not loaded yet");
+    return *gameData;
+}
+
+void DataController::SaveData() {
+    if (mayWrite) ReplaceFile(dataPath, Utils::XOROperator(Data().ToJson(), key));
+    timeStamp = GameTime();
+    isDataDirty = true;
+}
+
+void DataController::ResetData() {
+    ReplaceData(GameData(HotelDataController::Instance().hotelsData, LevelDataController::Instance().levelsData,
+                         BoostDataController::Instance().Boosts()));
+}
+
+void DataController::ReplaceData(GameData record) {
+    record.UpdateGamedata(HotelDataController::Instance().hotelsData, LevelDataController::Instance().levelsData,
+                          BoostDataController::Instance().Boosts());
+    if (gameData) replaced.push_back(std::move(gameData));
+    gameData = std::make_unique<GameData>(std::move(record));
+}
+
+void DataController::OnUpdate() {
+    if (!isDataDirty || GameTime() - timeStamp <= cloudDelay) return;
+    timeStamp = GameTime();
+    isDataDirty = false;
+    FirebaseServiceController::Instance().PostData();
+}
+
+void DataController::SetCurrency(BoostType id, int value) {
+    value = std::max(0, value);
+    const int before = std::exchange(Data().GetCollectible(id).quantity, value);
+    if (value < before) Send(KyxMessageType::OnCollectibleSpend, IdOf(id), before - value);
+    SaveData();
+}
+
+void DataController::SetHeart(int value) {
+    const bool leavesCap = Heart() == MAX_ENERGY && value == MAX_ENERGY - 1;
+    if (value > Heart() || leavesCap) Data().heartTimeStamp = Utils::UtcStamp();
+    Data().GetCollectible(BoostType::Heart).quantity = std::clamp(value, 0, MAX_ENERGY);
+    Send(KyxMessageType::OnDataChange);
+    SaveData();
+}
+
+void DataController::SetHeartQuietly(int value) {
+    Data().GetCollectible(BoostType::Heart).quantity = std::clamp(value, 0, MAX_ENERGY);
+    SaveData();
+}
+
+void DataController::SetUnlimitedHeartDuration(int value) {
+    Data().GetCollectible(BoostType::UnlimitedHeartTime).quantity = std::max(0, value);
+    Data().unlimitedHeartTimeStamp = Utils::UtcStamp();
+    SaveData();
+}
+
+void DataController::UseCollectible(BoostType id, int amount) {
+    CollectibleState& collectible = Data().GetCollectible(id);
+    if (std::exchange(collectible.firstTime, false)) return;
+    collectible.quantity = std::max(0, Sum(collectible.quantity, -1.0 * amount));
+    Send(KyxMessageType::OnCollectibleSpend, IdOf(id), amount);
+    SaveData();
+}
+
+void DataController::AddCollectible(BoostType id, int quantity) {
+    CollectibleState& collectible = Data().GetCollectible(id);
+    collectible.quantity = Sum(collectible.quantity, quantity);
+    SaveData();
+}
+
+ItemState& DataController::Item(int id) const {
+    ItemState* item = Data().GetMachine(id);
+    if (!item) item = Data().GetIngredient(id);
+    if (!item) item = Data().GetRoom(id);
+    if (!item) throw std::out_of_range(fmt::format("the save has no item {}", id));
+    return *item;
+}
+
+int DataController::GetTotalStar() const {
+    const LevelDataController& table = LevelDataController::Instance();
+    const LevelKey latest = table.LatestKey();
+    int stars = 0;
+    for (const LevelState& state : Data().levels) {
+        const LevelData* level = state.Key() < latest ? table.GetLevelData(state.chapterId, state.id) : nullptr;
+        if (level) stars = Sum(stars, level->star);
+    }
+    return stars;
+}
+
+int DataController::GetCurrentStar() const {
+    return Sum(GetTotalStar(), -1.0 * Data().SpendStar);
+}
+
+void DataController::AddSpendStar(int value) {
+    Data().SpendStar = Sum(Data().SpendStar, value);
+}
+
+InGameDecoRoom& DataController::GetInGameDecoRoom(const std::string& roomId) const {
+    const RoomAddress address = RoomAddress::Parse(roomId);
+    return GetInGameDecoHouse(address.house).GetInGameDecoRoom(address.room);
+}
+
+bool DataController::IsUnlockHouse(int id) const {
+    return id <= 1 || GetInGameDecoHouse(id - 1).IsFinish();
+}
+
+bool DataController::IsUnlockRoom(int houseId, int roomId) const {
+    return roomId > 0 ? GetInGameDecoHouse(houseId).GetInGameDecoRoom(roomId - 1).IsFinish() : IsUnlockHouse(houseId);
+}
+
+bool DataController::IsUnlockRoom(const std::string& roomId) const {
+    const RoomAddress address = RoomAddress::Parse(roomId);
+    return IsUnlockRoom(address.house, address.room);
+}
+
+bool DataController::CheckFurnitureUnlockByAds(const std::string& furnitureId) const {
+    return Contains(Data().FurnitureUnlockByAds, furnitureId);
+}
+
+}  // namespace lumen

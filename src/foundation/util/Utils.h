@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/time/DateTime.h"
+
+namespace lumen {
+
+namespace Utils {
+
+/// The seconds from 2000-01-01 00:00 to a reading of whichever clock; every timer of the game counts so.
+double ConvertToUnixTime(DateTime time);
+/// That, for the present moment in UTC and on the local clock.
+double UtcStamp();
+double LocalStamp();
+
+/// Truncates toward zero. A stamp from a file can be anything, so what does not fit is clamped.
+int ToInt(double value);
+
+int GetHours(float totalSeconds);
+int GetMinutes(float totalSeconds);
+int GetSeconds(float totalSeconds);
+
+/// As "05:00", or "1:30:00" from an hour on.
+std::string FormatTime(int timeMinute);
+std::string FormatTimeSecond(int timeSecond);
+
+/// Scrambles, and descrambles, the UTF-16 units of a UTF-8 text. Throws when the text is not UTF-8 or
+/// the key is not one or more ASCII characters.
+std::string XOROperator(std::string_view input, std::string_view key);
+
+/// A sign-in nonce, and the digest of it that goes to the provider.
+std::string GenerateRandomString(int length);
+std::string GenerateSHA256NonceFromRawNonce(std::string_view rawNonce);
+
+}  // namespace Utils
+
+namespace ToolHelper {
+
+/// As "01:02:05", without whole days; `ignoreHour00` leaves out an hour of 0.
+std::string GetTextTime(double sec, bool ignoreHour00);
+/// From now to that local time of day; negative for one earlier in the current hour.
+int GetSecondsLeft(int hours, int minutes, int seconds);
+
+}  // namespace ToolHelper
+
+}  // namespace lumen

@@ -1,0 +1,73 @@
+#include "platform/Settings.h"
+
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
+#include "platform/Json.h"
+#include "platform/http/Url.h"
+
+namespace lumen {
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+constexpr std::string_view serverPrefix = "servers.";
+
+void Flatten(const Json& group, const std::string& prefix, Values& values) {
+    for (const auto& [name, value] : group.get_ref<const Json::object_t&>()) {
+        if (value.is_object()) {
+            Flatten(value, prefix + name + ".", values);
+        } else {
+            values[prefix + name] = value.is_string() ? value.get<std::string>() : DumpJson(value);
+        }
+    }
+}
+
+std::string WithoutLastSlash(std::string address) {
+    if (address.ends_with('/')) address.pop_back();
+    return address;
+}
+
+}  // namespace
+
+Settings::Settings(std::string servicesUrl) : servicesUrl(WithoutLastSlash(std::move(servicesUrl))) {
+    Flatten(ParseJson(LoadTextResource("settings").value()), "", values);
+
+    const std::string path = DataPath("settings.json");
+    if (!FileExists(path)) return;
+    const Json own = ParseJsonOrNull(ReadFile(path).value_or(""));
+    if (!own.is_object()) {
+        SetFileAside(path);
+        return;
+    }
+    Values changes;
+    Flatten(own, "", changes);
+    for (const auto& [name, value] : changes) {
+        if (!values.contains(name)) Log::Warning("{} holds the unknown setting \"{}\"", path, name);
+        values[name] = value;
+    }
+}
+
+const std::string& Settings::Get(const std::string& name) const {
+    const auto found = values.find(name);
+    if (found == values.end()) throw std::logic_error("there is no setting " + name);
+    return found->second;
+}
+
+std::string Settings::Address(const std::string& server) const {
+    const std::string& own = Get(std::string(serverPrefix) + server);
+    if (servicesUrl.empty() && !own.empty()) return WithoutLastSlash(own);
+    return (servicesUrl.empty() ? localServices : servicesUrl) + "/" + server;
+}
+
+bool Settings::NeedsNetwork() const {
+    for (const auto& [name, value] : values) {
+        if (!name.starts_with(serverPrefix)) continue;
+        const auto url = Url::Parse(Address(name.substr(serverPrefix.size())));
+        if (url && !url->IsOnThisMachine()) return true;
+    }
+    return false;
+}
+
+}  // namespace lumen

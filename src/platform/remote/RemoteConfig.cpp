@@ -1,0 +1,64 @@
+#include "platform/remote/RemoteConfig.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/Application.h"
+#include "engine/core/Strings.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
+#include "platform/Device.h"
+#include "platform/Json.h"
+#include "platform/Settings.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/Url.h"
+
+namespace lumen {
+namespace {
+
+constexpr const char* fileName = "remote_config.json";
+
+}  // namespace
+
+RemoteConfig::RemoteConfig()
+    : active(JsonMember<Entries>(ParseJsonOrNull(ReadFile(DataPath(fileName)).value_or("")), "entries")) {}
+
+std::string RemoteConfig::CheckDependencies() {
+    const Settings& settings = Use<Settings>();
+    if (settings.Get("project.id").empty()) return "no project id is set";
+    return Url::Parse(settings.Address("remoteConfig")) ? "" : "the remote configuration's address is not http or https";
+}
+
+Task<std::string> RemoteConfig::Fetch() {
+    const Settings& settings = Use<Settings>();
+    const Device& device = Use<Device>();
+    const std::string url = fmt::format("{}/v1/projects/{}/namespaces/firebase:fetch?key={}", settings.Address("remoteConfig"),
+                                        PercentEncode(settings.Get("project.id")), PercentEncode(settings.Get("project.apiKey")));
+    const Json body = {{"appInstanceId", device.id}, {"appId", settings.Get("project.appId")}, {"appVersion", device.appVersion}};
+    const HttpResponse response = co_await Use<HttpClient>().Send(HttpRequest::PostJson(url, DumpJson(body)));
+    if (!response.IsOk()) co_return response.Error();
+
+    const Json reply = ParseJsonOrNull(response.body);
+    if (!reply.contains("entries") && !reply.contains("state")) co_return "the reply holds no configuration";
+    if (JsonMember<std::string>(reply, "state") != "NO_CHANGE") fetched = JsonMember<Entries>(reply, "entries");
+    co_return "";
+}
+
+void RemoteConfig::Activate() {
+    if (!fetched || *fetched == active) return;
+    active = *std::exchange(fetched, {});
+    ReplaceFile(DataPath(fileName), DumpJson({{"entries", active}}));
+}
+
+std::string RemoteConfig::GetString(const std::string& name) const {
+    const auto found = active.find(name);
+    return found == active.end() ? "" : found->second;
+}
+
+bool RemoteConfig::GetBool(const std::string& name) const {
+    constexpr std::string_view truths[] = {"1", "true", "t", "yes", "y", "on"};
+    return std::ranges::count(truths, ToLower(GetString(name))) > 0;
+}
+
+}  // namespace lumen

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the packages that are missing, then builds a preset: tools/build.sh PRESET [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=$1
+shift
+
+mapfile -t wanted < <(grep -Ev '^(#|$)' tools/packages.txt)
+if grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
+  mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}" | sort) \
+    <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null | sed -n 's/^installed //p' | sort))
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+else
+  # Elsewhere the packages have other names, so a failure ends with what to look for.
+  trap 'echo "Lumenstay needs what these Debian 12 packages provide: ${wanted[*]}" >&2' ERR
+fi
+
+folder=build
+[[ $preset == default ]] || folder=build/$preset
+[[ $folder/build.ninja -nt CMakePresets.json ]] || cmake --preset "$preset" --log-level=WARNING
+cmake --build --preset "$preset" ${1:+--target "$@"}

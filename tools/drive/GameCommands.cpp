@@ -1,0 +1,95 @@
+// The commands that know the game: its save and its scenes.
+
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+#include "foundation/Foundation.h"
+
+namespace lumen {
+namespace {
+
+using Line = const std::string&;
+
+/// Until the save has loaded and no curtain is up.
+void Settle(Driver& driver) {
+    Require(driver.WaitUntil([] {
+        const DataController* data = DataController::TryInstance();
+        return data && data->IsLoaded() && !SceneController::Instance().IsLoadingScene();
+    }), "the game never finished loading");
+}
+
+void OpenScene(Driver& driver, Line name) {
+    Settle(driver);
+    SceneController::Instance().LoadLevelScene(name);
+    Settle(driver);
+    Require(Use<World>().FindScene(name), "the scene did not load");
+}
+
+void OpenLevel(Driver& driver, Line) {
+    Settle(driver);
+    LevelDataController& levels = LevelDataController::Instance();
+    levels.currentLevel = levels.GetLastestLevel();
+    OpenScene(driver, HotelDataController::Instance().SceneOf(levels.CurrentLevel()));
+}
+
+/// Reads "Gem 50".
+std::pair<BoostType, int> AmountIn(Line line) {
+    const std::vector<std::string> words = Split(line, ' ');
+    Require(words.size() == 2 && ParseInt(words[1]), "expected a collectible and an amount");
+    const DataNode name{.kind = DataNode::Kind::Scalar, .text = words[0]};
+    return {BoostType{ReadEnum(name, EnumNames(BoostType{}))}, *ParseInt(words[1])};
+}
+
+int Balance(BoostType type) {
+    const DataController& data = DataController::Instance();
+    return type == BoostType::Star ? data.GetCurrentStar() : data.GetCollectibleQuantity(type);
+}
+
+void SetBalance(Driver& driver, Line line) {
+    const auto [type, amount] = AmountIn(line);
+    Settle(driver);
+    DataController& data = DataController::Instance();
+    const int more = amount - Balance(type);
+    if (type == BoostType::Star) data.AddSpendStar(-more);
+    data.AddCollectible(type, more);
+    Send(KyxMessageType::OnDataChange);
+}
+
+}  // namespace
+
+void AddGameCommands(Commands& commands) {
+    commands["ready"] = [](Driver& driver, Line) { Settle(driver); };
+    commands["scene"] = OpenScene;
+    commands["level"] = OpenLevel;
+    commands["save"] = [](Driver& driver, Line) {
+        Settle(driver);
+        driver.out << DataController::Instance().Data().ToJson() << '\n';
+    };
+    commands["set"] = SetBalance;
+    commands["has"] = [](Driver&, Line line) {
+        const auto [type, amount] = AmountIn(line);
+        Require(Balance(type) == amount, fmt::format("the player has {}", Balance(type)));
+    };
+    commands["reached"] = [](Driver&, Line key) {
+        const std::string latest = LevelDataController::Instance().LatestKey().ToString();
+        Require(latest == key, "the next level is " + latest);
+    };
+}
+
+void PrepareProgress(Driver& driver, const std::string& levelKey) {
+    Settle(driver);
+    const LevelKey next = LevelKey::Parse(levelKey).value_or(LevelKey());
+    Require(LevelDataController::Instance().GetLevelData(next.chapter, next.id), "there is no level " + levelKey);
+
+    DataController& data = DataController::Instance();
+    const HotelDataController& hotels = HotelDataController::Instance();
+    for (LevelState& level : data.Data().levels) {
+        level.level = level.Key() < next;
+        if (level.Key() > next) continue;
+        while (const auto upgrade = hotels.GetUpgradeProgress(level.chapterId, level.id)) {
+            data.SetItemLevel(upgrade->itemId, upgrade->level);
+        }
+    }
+    data.SaveData();
+}
+
+}  // namespace lumen
