@@ -11,8 +11,8 @@ namespace lumen {
 void RegisterLobbyComponents(Registry& registry) {
     registry.Add<NotificationMessage, MessagePopup, VertexRevealAnimation>();
     registry.Add<ButtonEffect, TweenScale, SliderController, CustomZoneClick>();
-    registry.Add<MoveObject, Rotate, IslandFollow, SetDataImageText, TapToDestroy, DestroyOnDisable, VersionText,
-                 BtnShop, ChangeMaterial, ATTPermissionRequest>();
+    registry.Add<MoveObject, Rotate, IslandFollow, SetDataImageText, TapToDestroy, DestroyOnDisable,
+                 VersionText, BtnShop, ChangeMaterial, ATTPermissionRequest>();
     registry.Add<AutoResizeObject, AutoSizeObjects, CanvasDynamicAdjust>();
 }
 

@@ -10,7 +10,8 @@ using namespace lumen;
 int main(int argc, char** argv) {
     try {
         const Arguments arguments({argv + 1, argv + argc}, "[--data DIR] [--services URL] [--size WxH]");
-        AppOptions options{.dataFolder = arguments.Text("--data").value_or(DataFolder::OfUser("lumenstay")), .hasWindow = true};
+        AppOptions options{.dataFolder = arguments.Text("--data").value_or(DataFolder::OfUser("lumenstay")),
+                           .hasWindow = true};
         options.screenSize = arguments.Size("--size").value_or(options.screenSize);
 
         Application application(options);

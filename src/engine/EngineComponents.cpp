@@ -18,7 +18,8 @@ namespace lumen {
 
 void RegisterEngineComponents(Registry& registry) {
     registry.Add<StateMachine, Animator, Figure, SortGroup, Mask, Image, Particles, Text>();
-    registry.Add<Canvas, Layout, InputBlocker, Selectable, Button, Toggle, Slider, TextInput, ScrollView, Carousel>();
+    registry.Add<Canvas, Layout, InputBlocker, Selectable, Button, Toggle, Slider, TextInput, ScrollView,
+                 Carousel>();
     registry.Add<NavMesh, NavAgent, Collider, AudioSource, VideoPlayer>();
 }
 

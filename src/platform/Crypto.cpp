@@ -23,7 +23,8 @@ unsigned char* Raw(std::string& bytes) {
 
 std::string SecureRandomBytes(size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(Raw(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("no source of random bytes");
+    if (RAND_bytes(Raw(bytes), static_cast<int>(count)) != 1)
+        throw std::runtime_error("no source of random bytes");
     return bytes;
 }
 
@@ -41,7 +42,8 @@ std::string Sha256Hex(std::string_view bytes) {
 
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Raw(bytes), bytes.size(), Raw(digest), nullptr);
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Raw(bytes), bytes.size(), Raw(digest),
+         nullptr);
     return ToHex(digest);
 }
 

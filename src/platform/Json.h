@@ -37,7 +37,7 @@ void ReadJson(const Json& json, T& value) {
         for (const Json& item : json.get_ref<const Json::array_t&>()) ReadJson(item, value.emplace_back());
     } else {
         if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-            const auto number = json.is_number_unsigned() ? static_cast<long double>(json.get<uint64_t>())
+            const auto number = json.is_number_unsigned()  ? static_cast<long double>(json.get<uint64_t>())
                                 : json.is_number_integer() ? static_cast<long double>(json.get<int64_t>())
                                                            : json.get<double>();
             if (number < std::numeric_limits<T>::lowest() || number > std::numeric_limits<T>::max()) {
@@ -75,18 +75,19 @@ T ParseRecord(std::string_view text) {
 
 #define LUMEN_JSON_COUNT(field) +1  // NOLINT(bugprone-macro-parentheses)
 #define LUMEN_JSON_WRITE(field) members.emplace_back(#field, record.field);
-#define LUMEN_JSON_READ(field) \
-    if (const auto found = members.find(#field); found != members.end()) ::lumen::ReadJson(found->second, record.field);
+#define LUMEN_JSON_READ(field)                                           \
+    if (const auto found = members.find(#field); found != members.end()) \
+        ::lumen::ReadJson(found->second, record.field);
 
 /// Makes a record's fields its JSON form, in this order. A member that a text lacks keeps its default.
-#define LUMEN_JSON_RECORD(Type, ...)                                                  \
-    [[maybe_unused]] inline void to_json(::lumen::Json& json, const Type& record) {   \
-        json = ::lumen::Json::object();                                               \
-        auto& members = json.get_ref<::lumen::Json::object_t&>();                     \
+#define LUMEN_JSON_RECORD(Type, ...)                                                                 \
+    [[maybe_unused]] inline void to_json(::lumen::Json& json, const Type& record) {                  \
+        json = ::lumen::Json::object();                                                              \
+        auto& members = json.get_ref<::lumen::Json::object_t&>();                                    \
         members.reserve(0 NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LUMEN_JSON_COUNT, __VA_ARGS__))); \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LUMEN_JSON_WRITE, __VA_ARGS__))      \
-    }                                                                                 \
-    [[maybe_unused]] inline void from_json(const ::lumen::Json& json, Type& record) { \
-        const auto& members = json.get_ref<const ::lumen::Json::object_t&>();         \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LUMEN_JSON_READ, __VA_ARGS__))       \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LUMEN_JSON_WRITE, __VA_ARGS__))                     \
+    }                                                                                                \
+    [[maybe_unused]] inline void from_json(const ::lumen::Json& json, Type& record) {                \
+        const auto& members = json.get_ref<const ::lumen::Json::object_t&>();                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LUMEN_JSON_READ, __VA_ARGS__))                      \
     }

@@ -15,7 +15,8 @@ void StartPlatform(const std::string& servicesUrl) {
     Application& app = App();
     const std::string& assets = app.Options().assetFolder;
     app.Provide<Settings>(servicesUrl);
-    app.Provide<LocalServices>(DataPath("services"), assets.empty() ? Resources::DefaultFolder() : assets, UtcNow);
+    app.Provide<LocalServices>(DataPath("services"), assets.empty() ? Resources::DefaultFolder() : assets,
+                               UtcNow);
     app.Provide<HttpClient>();
 
     Registry& registry = Use<Registry>();

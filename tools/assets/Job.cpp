@@ -44,7 +44,8 @@ void Make(const Job& job, const fs::path& folder, const fs::path& scratch) {
 }  // namespace
 
 Job CopyJob(std::string output, std::string bytes) {
-    return {std::move(output), bytes, [bytes](const fs::path& file, const fs::path&) { WriteFile(file, bytes); }};
+    return {std::move(output), bytes,
+            [bytes](const fs::path& file, const fs::path&) { WriteFile(file, bytes); }};
 }
 
 bool Bake(const std::vector<Job>& jobs, const fs::path& folder) {
@@ -118,7 +119,8 @@ std::string Run(const std::vector<std::string>& command, const fs::path& scratch
     const fs::path log = scratch / "log";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
     const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);

@@ -27,7 +27,8 @@ Box ViewBox(const pugi::xml_node& symbol) {
     Box box{};
     std::istringstream in(symbol.attribute("viewBox").value());
     if (!(in >> box.x >> box.y >> box.width >> box.height) || box.width <= 0 || box.height <= 0) {
-        throw std::runtime_error(fmt::format("symbol \"{}\" needs a viewBox", symbol.attribute("id").value()));
+        throw std::runtime_error(
+            fmt::format("symbol \"{}\" needs a viewBox", symbol.attribute("id").value()));
     }
     return box;
 }
@@ -140,7 +141,8 @@ private:
             copy.append_attribute(name.c_str()) = ImportPaint(sheet, value, variables, depth).c_str();
         }
         if (!isUse) {
-            for (const pugi::xml_node& child : source.children()) Copy(sheet, child, copy, variables, depth + 1);
+            for (const pugi::xml_node& child : source.children())
+                Copy(sheet, child, copy, variables, depth + 1);
             return copy;
         }
 
@@ -258,11 +260,11 @@ std::vector<Job> Sheets::Proofs(const std::string& name) {
             x = gap;
             y += std::exchange(rowHeight, 0) + gap;
         }
-        page += fmt::format(
-            R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="#e6edf0" stroke="none"/>)"
-            R"(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{4} {5} {6} {7}">{8}</svg>)"
-            R"(<text x="{0}" y="{9}" font-size="12" stroke="none">{10}</text>)",
-            x, y, width, height, box.x, box.y, box.width, box.height, body, y + height + 14, id);
+        page +=
+            fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="#e6edf0" stroke="none"/>)"
+                        R"(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{4} {5} {6} {7}">{8}</svg>)"
+                        R"(<text x="{0}" y="{9}" font-size="12" stroke="none">{10}</text>)",
+                        x, y, width, height, box.x, box.y, box.width, box.height, body, y + height + 14, id);
         x += cellWidth + gap;
         rowHeight = std::max(rowHeight, height + captionHeight);
     }

@@ -22,7 +22,8 @@ void Sox(std::vector<std::string> files, const std::string& effects, const fs::p
 /// The number on the tune's comment line `% name: number`, or `fallback`.
 std::string Directive(const std::string& abc, const std::string& name, const std::string& fallback) {
     std::smatch match;
-    return std::regex_search(abc, match, std::regex("% " + name + ": *(-?[0-9.]+)")) ? match[1].str() : fallback;
+    return std::regex_search(abc, match, std::regex("% " + name + ": *(-?[0-9.]+)")) ? match[1].str()
+                                                                                     : fallback;
 }
 
 void RenderTune(const std::string& abc, const fs::path& file, const fs::path& scratch) {
@@ -71,8 +72,8 @@ std::vector<Job> Effects(const std::string& name, const std::string& recipes) {
         const auto layers = effect.second["layers"].as<std::vector<std::string>>();
         const std::string finish = fmt::format("{} norm {}", effect.second["then"].as<std::string>(""),
                                                effect.second["peak"].as<std::string>(defaultPeak));
-        jobs.push_back({fmt::format("audio/{}/{}.ogg", name, effect.first.Scalar()), YAML::Dump(effect.second),
-                        [=](const fs::path& file, const fs::path& scratch) {
+        jobs.push_back({fmt::format("audio/{}/{}.ogg", name, effect.first.Scalar()),
+                        YAML::Dump(effect.second), [=](const fs::path& file, const fs::path& scratch) {
                             RenderEffect(layers, finish, file, scratch);
                         }});
     }

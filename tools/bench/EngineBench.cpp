@@ -28,7 +28,8 @@ void Frame(benchmark::State& state) {
     for (int index = 0; index < state.range(0); ++index) {
         Object& object = Use<World>().ActiveScene().AddChild("Mover");
         object.Add<Mover>();
-        if (index % tweenedEvery == 0) Tween::Scale(object, 2, 1).Curve(Ease::InOutQuad).Repeating(Tween::Repeat::YoYo);
+        if (index % tweenedEvery == 0)
+            Tween::Scale(object, 2, 1).Curve(Ease::InOutQuad).Repeating(Tween::Repeat::YoYo);
     }
     app.Frame();
     app.Frame();
@@ -58,7 +59,8 @@ void FrameFloor(benchmark::State& state) {
 
 Bitmap Filled(int width, int height, uint8_t alpha) {
     Bitmap bitmap(width, height);
-    for (size_t at = 0; at < bitmap.pixels.size(); ++at) bitmap.pixels[at] = at % 4 == 3 ? alpha : at * 7 % 251;
+    for (size_t at = 0; at < bitmap.pixels.size(); ++at)
+        bitmap.pixels[at] = at % 4 == 3 ? alpha : at * 7 % 251;
     return bitmap;
 }
 
@@ -89,7 +91,8 @@ void Draw(benchmark::State& state) {
     background.Add<Image>().sprite = Sprite::FromBitmap(Filled(screen.Size().x, screen.Size().y, 255));
     const Sprite sprite = Sprite::FromBitmap(Filled(spriteSide, spriteSide, 160));
     for (int index = 0; index < state.range(0); ++index) place(PlaceOf(index)).Add<Image>().sprite = sprite;
-    for (int index = 0; index < labelCount; ++index) place(PlaceOf(index * 13)).Add<Text>().SetText(labelText);
+    for (int index = 0; index < labelCount; ++index)
+        place(PlaceOf(index * 13)).Add<Text>().SetText(labelText);
 
     Display& display = Use<Display>();
     display.Present();
@@ -105,7 +108,8 @@ void DrawFloor(benchmark::State& state) {
     Application app({.dataFolder = folder.Path()});
     SDL_Renderer* renderer = Use<Display>().Renderer();
     const auto upload = [&](const Bitmap& bitmap, SDL_BlendMode blend) {
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 bitmap.width, bitmap.height);
         SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

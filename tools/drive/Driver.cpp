@@ -21,8 +21,10 @@ constexpr const char* defaultNow = "2026-03-14T09:00:00";
 constexpr int defaultSeed = 1;
 
 Platform PlatformNamed(const std::string& name) {
-    const std::map<std::string, Platform> platforms = {
-        {"Linux", Platform::Linux}, {"Android", Platform::Android}, {"IOS", Platform::IOS}, {"Browser", Platform::Browser}};
+    const std::map<std::string, Platform> platforms = {{"Linux", Platform::Linux},
+                                                       {"Android", Platform::Android},
+                                                       {"IOS", Platform::IOS},
+                                                       {"Browser", Platform::Browser}};
     Require(platforms.contains(name), "unknown platform " + name);
     return platforms.at(name);
 }
@@ -47,7 +49,8 @@ void Require(bool holds, const std::string& problem) {
     if (!holds) throw std::runtime_error(problem);
 }
 
-Driver::Driver(const std::vector<std::string>& options, Callback beforeBoot) : Driver(Arguments(options, usage), std::move(beforeBoot)) {}
+Driver::Driver(const std::vector<std::string>& options, Callback beforeBoot)
+    : Driver(Arguments(options, usage), std::move(beforeBoot)) {}
 
 Driver::Driver(const Arguments& arguments, Callback hook)
     : chance(arguments.Number("--seed").value_or(defaultSeed) + 1'000'000ULL),
@@ -113,7 +116,8 @@ std::string Driver::Run(const std::string& script) {
 }
 
 void Driver::Frame() {
-    if (Use<HttpClient>().IsBusy() && !App().IsPaused()) std::this_thread::sleep_for(std::chrono::duration<double>(Clock::frameLength));
+    if (Use<HttpClient>().IsBusy() && !App().IsPaused())
+        std::this_thread::sleep_for(std::chrono::duration<double>(Clock::frameLength));
     application->Frame();
 }
 
@@ -156,7 +160,8 @@ std::optional<Vec2> Driver::ReachablePoint(const Object& object) {
     if (!control) return {};
     for (const float y : fractions) {
         for (const float x : fractions) {
-            if (!area.IsEmpty() && Input::TargetAt(area.At({x, y})) == &control->Owner()) return area.At({x, y});
+            if (!area.IsEmpty() && Input::TargetAt(area.At({x, y})) == &control->Owner())
+                return area.At({x, y});
         }
     }
     // A control with no rectangle of its own is reached through the pictures below it.
@@ -171,7 +176,8 @@ std::vector<Driver::Tappable> Driver::Tappables() {
     Use<Stage>().Collect();
     std::vector<Tappable> tappables;
     for (const Control* control : FindAll<Control>()) {
-        const auto point = control->IsRunning() && control->IsTappable() ? ReachablePoint(control->Owner()) : std::nullopt;
+        const auto point =
+            control->IsRunning() && control->IsTappable() ? ReachablePoint(control->Owner()) : std::nullopt;
         if (point) tappables.push_back({&control->Owner(), *point, control->HandlerLabels()});
     }
     return tappables;

@@ -16,7 +16,8 @@ class Object;
 class Driver {
 public:
     static constexpr const char* usage =
-        "[--data DIR] [--services URL] [--seed N] [--now 2026-03-14T09:00:00] [--zone Asia/Tokyo] [--size 1600x900] "
+        "[--data DIR] [--services URL] [--seed N] [--now 2026-03-14T09:00:00] [--zone Asia/Tokyo] [--size "
+        "1600x900] "
         "[--language NAME] [--platform Android|IOS|Browser] [--scene NAME] [--progress H_L]";
 
     /// Starts the game. `beforeBoot` runs at every start, when all is set up but no scene is loaded.

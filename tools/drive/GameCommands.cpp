@@ -14,7 +14,8 @@ void Settle(Driver& driver) {
     Require(driver.WaitUntil([] {
         const DataController* data = DataController::TryInstance();
         return data && data->IsLoaded() && !SceneController::Instance().IsLoadingScene();
-    }), "the game never finished loading");
+    }),
+            "the game never finished loading");
 }
 
 void OpenScene(Driver& driver, Line name) {
@@ -78,7 +79,8 @@ void AddGameCommands(Commands& commands) {
 void PrepareProgress(Driver& driver, const std::string& levelKey) {
     Settle(driver);
     const LevelKey next = LevelKey::Parse(levelKey).value_or(LevelKey());
-    Require(LevelDataController::Instance().GetLevelData(next.chapter, next.id), "there is no level " + levelKey);
+    Require(LevelDataController::Instance().GetLevelData(next.chapter, next.id),
+            "there is no level " + levelKey);
 
     DataController& data = DataController::Instance();
     const HotelDataController& hotels = HotelDataController::Instance();

@@ -45,16 +45,18 @@ bool IsActive(const std::string& name) {
     const Description* component = Use<Registry>().Find(name);
     bool found = false;
     Use<World>().ForEachActive([&](const Object& object) {
-        found = found || HasName(object, name) || (component && std::ranges::any_of(object.Components(), [&](const auto& own) {
-                                                       return own->IsEnabled() && component->isInstance(*own);
-                                                   }));
+        found = found || HasName(object, name) ||
+                (component && std::ranges::any_of(object.Components(), [&](const auto& own) {
+                     return own->IsEnabled() && component->isInstance(*own);
+                 }));
     });
     return found;
 }
 
 void WaitFor(Driver& driver, const std::string& arguments, bool isWanted) {
     const std::vector<std::string> words = Split(arguments, ' ');
-    Require(driver.WaitUntil([&] { return IsActive(words[0]) == isWanted; }, words.size() > 1 ? Number(words[1]) : defaultPatience),
+    Require(driver.WaitUntil([&] { return IsActive(words[0]) == isWanted; },
+                             words.size() > 1 ? Number(words[1]) : defaultPatience),
             isWanted ? "it never came" : "it is still there");
 }
 
@@ -69,20 +71,24 @@ std::optional<Vec2> FindTapPoint(const std::string& name) {
     std::optional<Vec2> point;
     Use<World>().ForEachActive([&](const Object& object) {
         const Control* control = !point && HasName(object, name) ? object.FindAbove<Control>() : nullptr;
-        if (control && std::ranges::count(tappables, &control->Owner(), &Driver::Tappable::object)) point = Driver::ReachablePoint(object);
+        if (control && std::ranges::count(tappables, &control->Owner(), &Driver::Tappable::object))
+            point = Driver::ReachablePoint(object);
     });
     return point;
 }
 
 void Tap(Driver& driver, const std::string& target) {
     if (ParseDouble(Split(target, ' ').front())) return driver.Tap(PointIn(target, 0));
-    Require(driver.WaitUntil([&] { return FindTapPoint(target).has_value(); }, briefPatience), "a finger cannot reach it");
+    Require(driver.WaitUntil([&] { return FindTapPoint(target).has_value(); }, briefPatience),
+            "a finger cannot reach it");
     // Something that is sliding past would be gone by the time the finger lifts.
     Vec2 last(INFINITY);
-    driver.WaitUntil([&] {
-        const Vec2 now = FindTapPoint(target).value_or(Vec2(-INFINITY));
-        return Distance(std::exchange(last, now), now) < 0.02f;
-    }, 1);
+    driver.WaitUntil(
+        [&] {
+            const Vec2 now = FindTapPoint(target).value_or(Vec2(-INFINITY));
+            return Distance(std::exchange(last, now), now) < 0.02f;
+        },
+        1);
     const auto point = FindTapPoint(target);
     Require(point.has_value(), "it went away");
     driver.Tap(*point);
@@ -92,22 +98,27 @@ std::vector<std::string> TextsOnScreen() {
     std::vector<std::string> texts;
     for (const Stage::Entry& entry : Use<Stage>().Collect()) {
         const auto* text = dynamic_cast<const Text*>(entry.visual);
-        if (!text || text->GetText().empty() || WorldBoundsOf(text->Owner()).Intersection(entry.state.clip).IsEmpty()) continue;
+        if (!text || text->GetText().empty() ||
+            WorldBoundsOf(text->Owner()).Intersection(entry.state.clip).IsEmpty())
+            continue;
         std::u32string shown;
-        for (const auto& character : text->Layout().characters) shown += character.code == U'\n' ? U' ' : character.code;
+        for (const auto& character : text->Layout().characters)
+            shown += character.code == U'\n' ? U' ' : character.code;
         texts.push_back(EncodeUtf8(shown) + (text->Layout().overflows ? " (overflows)" : ""));
     }
     return texts;
 }
 
 bool IsShown(const std::string& wanted) {
-    return std::ranges::any_of(TextsOnScreen(), [&](const std::string& text) { return text.find(wanted) != text.npos; });
+    return std::ranges::any_of(TextsOnScreen(),
+                               [&](const std::string& text) { return text.find(wanted) != text.npos; });
 }
 
 void PrintControls(Driver& driver, const std::string&) {
     for (const Driver::Tappable& tappable : Driver::Tappables()) {
         const Vec2 at = Use<Screen>().FromWorld() * tappable.point;
-        driver.out << fmt::format("{} {} at {:.0f} {:.0f}\n", tappable.object->name, Join(tappable.handlers, " "), at.x, at.y);
+        driver.out << fmt::format("{} {} at {:.0f} {:.0f}\n", tappable.object->name,
+                                  Join(tappable.handlers, " "), at.x, at.y);
     }
 }
 
@@ -124,7 +135,8 @@ void Monkey(Driver& driver, const std::string& count) {
     constexpr double longestWithoutControl = 60;
     const auto choices = [] {
         std::vector<Driver::Tappable> all = Driver::Tappables();
-        std::erase_if(all, [](const Driver::Tappable& tappable) { return tappable.object->tag == "QuitsGame"; });
+        std::erase_if(all,
+                      [](const Driver::Tappable& tappable) { return tappable.object->tag == "QuitsGame"; });
         return all;
     };
     for (int taps = static_cast<int>(Number(count)); taps > 0; --taps) {
@@ -170,8 +182,12 @@ void AddScreenCommands(Commands& commands) {
         Require(false, "the screen shows: " + Join(TextsOnScreen(), " | "));
     };
     commands["absent"] = [](Driver&, Line text) { Require(!IsShown(text), "it is on the screen"); };
-    commands["unreachable"] = [](Driver&, Line name) { Require(!FindTapPoint(name), "a finger can reach it"); };
-    commands["shot"] = [](Driver&, Line file) { Require(ReplaceFile(file, CaptureScreen().EncodePng()), "cannot write it"); };
+    commands["unreachable"] = [](Driver&, Line name) {
+        Require(!FindTapPoint(name), "a finger can reach it");
+    };
+    commands["shot"] = [](Driver&, Line file) {
+        Require(ReplaceFile(file, CaptureScreen().EncodePng()), "cannot write it");
+    };
     commands["spawn"] = [](Driver&, Line name) { Template<>(name).Instantiate(); };
 
     commands["clock"] = [](Driver&, Line seconds) { App().clock.MoveWallClock(Number(seconds)); };

@@ -19,11 +19,13 @@ constexpr int defaultPort = 8470;
 constexpr size_t largestRequest = 16 << 20;
 
 DateTime MachineUtcNow() {
-    return DateTime::UnixEpoch().AddSeconds(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+    return DateTime::UnixEpoch().AddSeconds(
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 int Serve(const Arguments& arguments) {
-    LocalServices services(arguments.Text("--state").value_or("lumenstay-services"), Resources::DefaultFolder(), MachineUtcNow);
+    LocalServices services(arguments.Text("--state").value_or("lumenstay-services"),
+                           Resources::DefaultFolder(), MachineUtcNow);
     httplib::Server server;
     server.set_payload_max_length(largestRequest);
     server.set_tcp_nodelay(true);
@@ -41,7 +43,10 @@ int Serve(const Arguments& arguments) {
     std::mutex oneAtATime;
     const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(oneAtATime);
-        const HttpResponse answer = services.Handle({request.method, origin + request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        const HttpResponse answer = services.Handle({request.method,
+                                                     origin + request.target,
+                                                     {request.headers.begin(), request.headers.end()},
+                                                     request.body});
         response.status = answer.status;
         response.set_content(answer.body, answer.contentType);
     };

@@ -23,11 +23,13 @@ void Animator::Describe(Description& d) {
 void Animator::OnLoad(Loading& loading) {
     if (!Use<Clips>().Exists(clips)) loading.Fail(fmt::format("there are no clips \"{}\"", clips));
     set = &Use<Clips>().Load(clips);
-    if (!start.empty() && !HasState(start)) loading.Fail(fmt::format("unknown animation state \"{}\"", start));
+    if (!start.empty() && !HasState(start))
+        loading.Fail(fmt::format("unknown animation state \"{}\"", start));
     for (const ClipSet::Target& target : set->targets) {
         Object* object = target.path.empty() ? &Owner() : Owner().Find(target.path);
         if (!object) {
-            loading.Fail(fmt::format("there is no object \"{}\" for {}:{} to move", target.path, *target.place.file, target.place.line));
+            loading.Fail(fmt::format("there is no object \"{}\" for {}:{} to move", target.path,
+                                     *target.place.file, target.place.line));
         }
         targets.push_back({object, {}});
     }
@@ -47,7 +49,8 @@ void Animator::OnDisable() {
 
 const Clip& Animator::Require(const std::string& state) const {
     const Clip* found = set ? set->Find(state) : nullptr;
-    if (!found) throw std::logic_error(fmt::format("{} has no animation state \"{}\"", Owner().Path(), state));
+    if (!found)
+        throw std::logic_error(fmt::format("{} has no animation state \"{}\"", Owner().Path(), state));
     return *found;
 }
 
@@ -85,7 +88,8 @@ void Animator::OnAnimate() {
     const float seconds = (inRealTime ? RealDeltaTime() : DeltaTime()) * speed * clipSpeed;
     if (seconds <= 0) return;
     const float before = std::exchange(time, time + seconds);
-    const bool endsNow = loops ? std::floor(time / clip->length) > std::floor(before / clip->length) : !hasEnded && time >= clip->length;
+    const bool endsNow = loops ? std::floor(time / clip->length) > std::floor(before / clip->length)
+                               : !hasEnded && time >= clip->length;
     const bool isMoving = !hasEnded || blendLeft > 0;
     hasEnded = !loops && time >= clip->length;
     blendLeft -= seconds;
@@ -118,7 +122,8 @@ void Animator::Apply() {
         pose.offset = Lerp(pose.offset, from.offset, weight);
         pose.scale = Lerp(pose.scale, from.scale, weight);
         pose.rotation = Lerp(pose.rotation, from.rotation, weight);
-        if (pose.alpha || from.alpha) pose.alpha = Lerp(object->ShownAlpha(), from.alpha.value_or(object->alpha), weight);
+        if (pose.alpha || from.alpha)
+            pose.alpha = Lerp(object->ShownAlpha(), from.alpha.value_or(object->alpha), weight);
     }
 }
 

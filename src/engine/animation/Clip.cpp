@@ -21,20 +21,26 @@ DataNode WithText(DataNode node, std::string text) {
 /// Keys are written `0.2: value` or `0.2 OutBack: value`.
 Clip::Key ReadKey(const DataNode& node) {
     const std::vector<std::string> words = Split(node.key, ' ');
-    const Ease ease = words.size() > 1 ? static_cast<Ease>(ReadEnum(WithText(node, words[1]), EnumNames(Ease{}))) : Ease::InOutSine;
+    const Ease ease = words.size() > 1
+                          ? static_cast<Ease>(ReadEnum(WithText(node, words[1]), EnumNames(Ease{})))
+                          : Ease::InOutSine;
     return {WithText(node, words[0]).Number(), node.Number(), ease};
 }
 
 Clip::Track ReadTrack(const DataNode& node, ClipSet& set) {
     const size_t dot = node.key.rfind('.');
     const std::string path = dot == std::string::npos ? "" : node.key.substr(0, dot);
-    const int property = ReadEnum(WithText(node, node.key.substr(dot + 1)), "x y rotation scale scaleX scaleY alpha active");
-    Clip::Track track{static_cast<size_t>(std::ranges::find(set.targets, path, &ClipSet::Target::path) - set.targets.begin()),
-                      static_cast<Clip::Property>(property), {}};
+    const int property =
+        ReadEnum(WithText(node, node.key.substr(dot + 1)), "x y rotation scale scaleX scaleY alpha active");
+    Clip::Track track{static_cast<size_t>(std::ranges::find(set.targets, path, &ClipSet::Target::path) -
+                                          set.targets.begin()),
+                      static_cast<Clip::Property>(property),
+                      {}};
     if (track.target == set.targets.size()) set.targets.push_back({path, WithText(node, "")});
 
     for (const DataNode& key : node.Map()) track.keys.push_back(ReadKey(key));
-    if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &Clip::Key::time)) node.Fail("a track needs keys in order of time");
+    if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &Clip::Key::time))
+        node.Fail("a track needs keys in order of time");
     if (track.property == Clip::Property::Active) {
         for (Clip::Key& key : track.keys) key.ease = Ease::Step;
     }
@@ -45,12 +51,18 @@ Clip ReadClip(const DataNode& node, ClipSet& set) {
     Clip clip;
     clip.name = node.key;
     for (const DataNode& entry : node.Map()) {
-        if (entry.key == "loop") clip.loops = entry.Flag();
-        else if (entry.key == "overlay") clip.isOverlay = entry.Flag();
-        else if (entry.key == "next") clip.next = entry.Scalar();
-        else if (entry.key == "length") clip.length = std::max(clip.length, entry.Number());
-        else if (entry.key != "tracks") entry.Fail("a clip has no \"" + entry.key + "\"");
-        else for (const DataNode& track : entry.Map()) clip.tracks.push_back(ReadTrack(track, set));
+        if (entry.key == "loop")
+            clip.loops = entry.Flag();
+        else if (entry.key == "overlay")
+            clip.isOverlay = entry.Flag();
+        else if (entry.key == "next")
+            clip.next = entry.Scalar();
+        else if (entry.key == "length")
+            clip.length = std::max(clip.length, entry.Number());
+        else if (entry.key != "tracks")
+            entry.Fail("a clip has no \"" + entry.key + "\"");
+        else
+            for (const DataNode& track : entry.Map()) clip.tracks.push_back(ReadTrack(track, set));
     }
     for (const Clip::Track& track : clip.tracks) clip.length = std::max(clip.length, track.keys.back().time);
     return clip;
@@ -82,7 +94,8 @@ float Clip::Track::At(float time) const {
     if (after == keys.begin()) return after->value;
     const Key& before = after[-1];
     if (after == keys.end()) return before.value;
-    return Lerp(before.value, after->value, Evaluate(after->ease, (time - before.time) / (after->time - before.time)));
+    return Lerp(before.value, after->value,
+                Evaluate(after->ease, (time - before.time) / (after->time - before.time)));
 }
 
 const Clip* ClipSet::Find(std::string_view name) const {

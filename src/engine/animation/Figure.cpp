@@ -17,7 +17,8 @@ void Figure::Describe(Description& d) {
 void Figure::OnLoad(Loading& loading) {
     Animator::OnLoad(loading);
     for (const auto& [name, pattern] : skins) {
-        if (loading.IsThorough() && Dress(pattern) == 0) loading.Fail(fmt::format("the skin \"{}\" has no picture for any part", name));
+        if (loading.IsThorough() && Dress(pattern) == 0)
+            loading.Fail(fmt::format("the skin \"{}\" has no picture for any part", name));
     }
     if (skin.empty()) return;
     if (!skins.contains(skin)) loading.Fail(fmt::format("unknown skin \"{}\"", skin));
@@ -51,7 +52,8 @@ void Figure::MoveOn(bool hasEnded) {
 
 void Figure::SetSkin(const std::string& name) {
     const auto found = skins.find(name);
-    if (found == skins.end()) throw std::logic_error(fmt::format("{} has no skin \"{}\"", Owner().Path(), name));
+    if (found == skins.end())
+        throw std::logic_error(fmt::format("{} has no skin \"{}\"", Owner().Path(), name));
     skin = name;
     Dress(found->second);
 }
@@ -60,7 +62,9 @@ int Figure::Dress(const std::string& pattern) {
     int dressed = 0;
     for (Image* image : Owner().FindAllBelow<Image>(true)) {
         if (image->part.empty() || image->Owner().FindAbove<Figure>() != this) continue;
-        image->sprite = Sprite::Find(pattern.find('*') == pattern.npos ? pattern + image->part : ReplaceAll(pattern, "*", image->part));
+        image->sprite =
+            Sprite::Find(pattern.find('*') == pattern.npos ? pattern + image->part
+                                                           : ReplaceAll(pattern, "*", image->part));
         dressed += static_cast<bool>(image->sprite);
     }
     return dressed;

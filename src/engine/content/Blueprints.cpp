@@ -35,9 +35,11 @@ void Substitute(DataNode& node, const DataNode& parameters) {
             node.key = key;
             return;
         }
-        if (node.text.find(embedded) != std::string::npos) node.text = ReplaceAll(node.text, embedded, parameter.Scalar());
+        if (node.text.find(embedded) != std::string::npos)
+            node.text = ReplaceAll(node.text, embedded, parameter.Scalar());
     }
-    if (node.text.find("${") != std::string::npos) node.Fail(fmt::format("\"{}\" names no parameter", node.text));
+    if (node.text.find("${") != std::string::npos)
+        node.Fail(fmt::format("\"{}\" names no parameter", node.text));
 }
 
 DataNode* FindBelow(DataNode& object, std::string_view path) {
@@ -47,7 +49,8 @@ DataNode* FindBelow(DataNode& object, std::string_view path) {
         if (!children) continue;
         for (DataNode& child : children->items) {
             if (const DataNode* name = child.Find("name"); name && name->text == path.substr(0, slash)) {
-                if (DataNode* found = slash == path.npos ? &child : FindBelow(child, path.substr(slash + 1))) return found;
+                if (DataNode* found = slash == path.npos ? &child : FindBelow(child, path.substr(slash + 1)))
+                    return found;
             }
             open.push_back(&child);
         }
@@ -77,7 +80,8 @@ const DataNode& Blueprints::Source(const std::string& path) {
 
 const DataNode& Blueprints::Expanded(const std::string& path) {
     const auto found = expanded.find(path);
-    return found != expanded.end() ? found->second : expanded.emplace(path, ExpandFile(path, nullptr, 0)).first->second;
+    return found != expanded.end() ? found->second
+                                   : expanded.emplace(path, ExpandFile(path, nullptr, 0)).first->second;
 }
 
 DataNode Blueprints::ExpandFile(const std::string& path, const DataNode* arguments, int depth) {
@@ -87,7 +91,8 @@ DataNode Blueprints::ExpandFile(const std::string& path, const DataNode* argumen
     std::erase_if(root.items, [](const DataNode& entry) { return entry.key == "params"; });
     if (arguments) {
         for (const DataNode& argument : arguments->Map()) {
-            if (!parameters.Find(argument.key)) argument.Fail(fmt::format("{} has no parameter \"{}\"", path, argument.key));
+            if (!parameters.Find(argument.key))
+                argument.Fail(fmt::format("{} has no parameter \"{}\"", path, argument.key));
             SetEntry(parameters, argument);
         }
     }
@@ -100,7 +105,8 @@ DataNode Blueprints::Expand(const DataNode& object, int depth) {
     const DataNode* scene = object.Find("scene");
     if (const DataNode* included = scene ? scene : object.Find("template")) {
         const std::string path = fmt::format("{}s/{}.yaml", included->key, included->Scalar());
-        if (!Use<Resources>().Exists(path)) included->Fail(fmt::format("there is no {} \"{}\"", included->key, included->text));
+        if (!Use<Resources>().Exists(path))
+            included->Fail(fmt::format("there is no {} \"{}\"", included->key, included->text));
         if (depth > deepestInclusion) included->Fail("this includes itself");
         result = ExpandFile(path, object.Find("with"), depth + 1);
     } else if (const DataNode* arguments = object.Find("with")) {
@@ -123,7 +129,8 @@ void Blueprints::Apply(const DataNode& changes, DataNode& object, int depth) {
                 none.items.clear();
                 SetEntry(object, std::move(none));
             }
-            for (const DataNode& child : change.List()) object.Find("children")->items.push_back(Expand(child, depth));
+            for (const DataNode& child : change.List())
+                object.Find("children")->items.push_back(Expand(child, depth));
         } else if (change.key == "override") {
             for (const DataNode& below : change.Map()) {
                 DataNode* target = FindBelow(object, below.key);

@@ -103,7 +103,8 @@ void Read(const DataNode& node, Color& value, Loading&) {
 
 void Read(const DataNode& node, TextKey& value, Loading&) {
     value.name = node.Scalar();
-    if (!Use<Localization>().HasKey(value.name)) node.Fail(fmt::format("unknown text key \"{}\"", value.name));
+    if (!Use<Localization>().HasKey(value.name))
+        node.Fail(fmt::format("unknown text key \"{}\"", value.name));
 }
 
 void Read(const DataNode& node, Sprite& value, Loading&) {
@@ -129,7 +130,8 @@ void Description::ReadFields(const DataNode& given, void* self, Loading& loading
     }
     for (const FieldEntry& field : fields) {
         const DataNode* value = field.isRequired ? node.Find(field.name) : nullptr;
-        if (field.isRequired && (!value || value->IsNull())) node.Fail(fmt::format("{} needs \"{}\"", name, field.name));
+        if (field.isRequired && (!value || value->IsNull()))
+            node.Fail(fmt::format("{} needs \"{}\"", name, field.name));
     }
 }
 

@@ -60,14 +60,16 @@ template <class T>
 void Read(const DataNode& node, Template<T>& value, Loading& loading) {
     value = Template<T>(node.Scalar());
     if (!loading.IsThorough()) return;
-    CheckTemplate(node, typeid(T), [](const Object& root) { return std::is_same_v<T, Object> || root.TryGet<T>(); });
+    CheckTemplate(node, typeid(T),
+                  [](const Object& root) { return std::is_same_v<T, Object> || root.TryGet<T>(); });
 }
 
 template <class... Args>
 void Read(const DataNode& node, Event<Args...>& event, Loading& loading) {
     for (const DataNode& item : node.kind == DataNode::Kind::List ? node.items : std::vector{node}) {
         const Binding binding = loading.Bind(item, Argument(std::decay_t<Args>()...));
-        event.Add(*binding.target, [call = binding.call](Args... args) { call(Argument(args...)); }, binding.label);
+        event.Add(
+            *binding.target, [call = binding.call](Args... args) { call(Argument(args...)); }, binding.label);
     }
 }
 
@@ -117,9 +119,10 @@ public:
     /// A field that content may leave empty.
     template <class Class, class Member>
     void Optional(std::string fieldName, Member Class::*member) {
-        fields.push_back({std::move(fieldName), false, [member](const DataNode& node, void* self, Loading& loading) {
-                              Read(node, Cast<Class>(self).*member, loading);
-                          }});
+        fields.push_back(
+            {std::move(fieldName), false, [member](const DataNode& node, void* self, Loading& loading) {
+                 Read(node, Cast<Class>(self).*member, loading);
+             }});
     }
 
     /// A method that controls can call. It takes nothing, or one bool, int, float, string or `Vec2`.
@@ -129,7 +132,8 @@ public:
         handlers.push_back({std::move(handlerName), Argument(std::decay_t<Parameter>()...),
                             [method](Component& self, [[maybe_unused]] const Argument& argument) {
                                 const auto call = [&] {
-                                    return (static_cast<Class&>(self).*method)(std::get<std::decay_t<Parameter>>(argument)...);
+                                    return (static_cast<Class&>(self).*
+                                            method)(std::get<std::decay_t<Parameter>>(argument)...);
                                 };
                                 if constexpr (std::is_same_v<Result, Routine>) {
                                     self.StartRoutine(call());
@@ -142,14 +146,19 @@ public:
     void Handler(std::string handlerName, Result (Class::*method)(Parameter...) const) {
         handlers.push_back({std::move(handlerName), Argument(std::decay_t<Parameter>()...),
                             [method](Component& self, [[maybe_unused]] const Argument& argument) {
-                                (static_cast<Class&>(self).*method)(std::get<std::decay_t<Parameter>>(argument)...);
+                                (static_cast<Class&>(self).*
+                                 method)(std::get<std::decay_t<Parameter>>(argument)...);
                             }});
     }
 
     /// States that the code plays on its own object's animator, and text keys that it shows; the content
     /// check proves that they exist.
-    void Plays(std::initializer_list<const char*> names) { states.insert(states.end(), names.begin(), names.end()); }
-    void Shows(std::initializer_list<const char*> keys) { textKeys.insert(textKeys.end(), keys.begin(), keys.end()); }
+    void Plays(std::initializer_list<const char*> names) {
+        states.insert(states.end(), names.begin(), names.end());
+    }
+    void Shows(std::initializer_list<const char*> keys) {
+        textKeys.insert(textKeys.end(), keys.begin(), keys.end());
+    }
 
     /// `self` is a `Component*` for a component. A record may be given as the name of a file in content/data.
     void ReadFields(const DataNode& node, void* self, Loading& loading) const;
@@ -193,7 +202,9 @@ const Description& DescriptionOf() {
         d.name = NameOfType(typeid(T));
         if constexpr (std::is_base_of_v<Component, T>) {
             d.create = []() -> std::shared_ptr<Component> { return std::make_shared<T>(); };
-            d.isInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+            d.isInstance = [](const Component& component) {
+                return dynamic_cast<const T*>(&component) != nullptr;
+            };
         }
         T::Describe(d);
         return d;

@@ -18,13 +18,13 @@ namespace {
 
 Rect ReadAnchors(const DataNode& node) {
     static const std::map<std::string, Rect, std::less<>> named = {
-        {"center", {{0.5, 0.5}, {0.5, 0.5}}},   {"top", {{0.5, 1}, {0.5, 1}}},
-        {"bottom", {{0.5, 0}, {0.5, 0}}},       {"left", {{0, 0.5}, {0, 0.5}}},
-        {"right", {{1, 0.5}, {1, 0.5}}},        {"top-left", {{0, 1}, {0, 1}}},
-        {"top-right", {{1, 1}, {1, 1}}},        {"bottom-left", {{0, 0}, {0, 0}}},
-        {"bottom-right", {{1, 0}, {1, 0}}},     {"stretch", {{0, 0}, {1, 1}}},
-        {"stretch-top", {{0, 1}, {1, 1}}},      {"stretch-bottom", {{0, 0}, {1, 0}}},
-        {"stretch-left", {{0, 0}, {0, 1}}},     {"stretch-right", {{1, 0}, {1, 1}}},
+        {"center", {{0.5, 0.5}, {0.5, 0.5}}},    {"top", {{0.5, 1}, {0.5, 1}}},
+        {"bottom", {{0.5, 0}, {0.5, 0}}},        {"left", {{0, 0.5}, {0, 0.5}}},
+        {"right", {{1, 0.5}, {1, 0.5}}},         {"top-left", {{0, 1}, {0, 1}}},
+        {"top-right", {{1, 1}, {1, 1}}},         {"bottom-left", {{0, 0}, {0, 0}}},
+        {"bottom-right", {{1, 0}, {1, 0}}},      {"stretch", {{0, 0}, {1, 1}}},
+        {"stretch-top", {{0, 1}, {1, 1}}},       {"stretch-bottom", {{0, 0}, {1, 0}}},
+        {"stretch-left", {{0, 0}, {0, 1}}},      {"stretch-right", {{1, 0}, {1, 1}}},
         {"stretch-across", {{0, 0.5}, {1, 0.5}}}};
     if (node.kind == DataNode::Kind::List) return ReadRect(node);
     const auto found = named.find(node.Scalar());
@@ -34,20 +34,34 @@ Rect ReadAnchors(const DataNode& node) {
 
 void ReadProperty(const DataNode& property, Object& object) {
     const std::string& key = property.key;
-    if (key == "name") object.name = property.Scalar();
-    else if (key == "tag") object.tag = property.Scalar();
-    else if (key == "active") object.SetActive(property.Flag());
-    else if (key == "position") object.position = ReadVec3(property);
-    else if (key == "scale") object.scale = ReadVec2(property);
-    else if (key == "rotation") object.rotation = property.Number();
-    else if (key == "flipped") object.flipped = property.Flag();
-    else if (key == "alpha") object.alpha = property.Number();
-    else if (key == "blocksTaps") object.blocksTaps = property.Flag();
-    else if (key == "size") object.size = ReadVec2(property);
-    else if (key == "pivot") object.pivot = ReadVec2(property);
-    else if (key == "anchor") object.anchors = ReadAnchors(property);
-    else if (key != "pixels") property.Fail(fmt::format("an object has no property \"{}\"", key));
-    else if (property.Flag()) object.UsePixels();
+    if (key == "name")
+        object.name = property.Scalar();
+    else if (key == "tag")
+        object.tag = property.Scalar();
+    else if (key == "active")
+        object.SetActive(property.Flag());
+    else if (key == "position")
+        object.position = ReadVec3(property);
+    else if (key == "scale")
+        object.scale = ReadVec2(property);
+    else if (key == "rotation")
+        object.rotation = property.Number();
+    else if (key == "flipped")
+        object.flipped = property.Flag();
+    else if (key == "alpha")
+        object.alpha = property.Number();
+    else if (key == "blocksTaps")
+        object.blocksTaps = property.Flag();
+    else if (key == "size")
+        object.size = ReadVec2(property);
+    else if (key == "pivot")
+        object.pivot = ReadVec2(property);
+    else if (key == "anchor")
+        object.anchors = ReadAnchors(property);
+    else if (key != "pixels")
+        property.Fail(fmt::format("an object has no property \"{}\"", key));
+    else if (property.Flag())
+        object.UsePixels();
 }
 
 Component* FindOfClass(const Object& object, const Description& description) {
@@ -71,7 +85,9 @@ std::unique_ptr<Object> Loading::Build(const DataNode& blueprint, bool isThoroug
             step(entry);
         }
     };
-    forEachComponent([&](const Pending& entry) { entry.description->ReadFields(*entry.fields, entry.component, loading); });
+    forEachComponent([&](const Pending& entry) {
+        entry.description->ReadFields(*entry.fields, entry.component, loading);
+    });
     forEachComponent([&](const Pending& entry) { entry.component->OnLoad(loading); });
     if (isThorough) forEachComponent([&](const Pending& entry) { loading.CheckNeeds(*entry.description); });
     return root;
@@ -79,7 +95,8 @@ std::unique_ptr<Object> Loading::Build(const DataNode& blueprint, bool isThoroug
 
 Object& Loading::Instantiate(const std::string& name, Object* parent, std::optional<Vec3> worldPosition) {
     if (name.empty()) throw std::logic_error("used a template that is not set");
-    Object& object = (parent ? *parent : Use<World>().ActiveScene()).Adopt(Build(Use<Blueprints>().Template(name)));
+    Object& object =
+        (parent ? *parent : Use<World>().ActiveScene()).Adopt(Build(Use<Blueprints>().Template(name)));
     if (object.name.empty()) object.name = Split(name, '/').back();
     object.RefreshFlags();
     if (worldPosition) object.SetWorldPosition(*worldPosition);
@@ -108,11 +125,13 @@ void Loading::CheckNeeds(const Description& description) const {
     const Animator* animator = self->TryGet<Animator>();
     for (const std::string& state : description.states) {
         if (!animator || !animator->HasState(state)) {
-            Fail(fmt::format("{} plays \"{}\", but no animator of its object has that state", description.name, state));
+            Fail(fmt::format("{} plays \"{}\", but no animator of its object has that state",
+                             description.name, state));
         }
     }
     for (const std::string& key : description.textKeys) {
-        if (!Use<Localization>().HasKey(key)) Fail(fmt::format("{} shows the unknown text key \"{}\"", description.name, key));
+        if (!Use<Localization>().HasKey(key))
+            Fail(fmt::format("{} shows the unknown text key \"{}\"", description.name, key));
     }
 }
 
@@ -149,8 +168,11 @@ Object& Loading::ResolvePath(const DataNode& reference, std::string_view path) c
     const auto rest = [&](const Object& from) {
         return slash == path.npos ? const_cast<Object*>(&from) : from.Find(path.substr(slash + 1));
     };
-    Object* start = first == "." ? self : first == ".." ? self->parent
-        : FindNearest(reference, path, [&](const Object& object) { return object.name == first && rest(object); });
+    Object* start = first == "."    ? self
+                    : first == ".." ? self->parent
+                                    : FindNearest(reference, path, [&](const Object& object) {
+                                          return object.name == first && rest(object);
+                                      });
     Object* found = start ? rest(*start) : nullptr;
     if (!found) reference.Fail(fmt::format("there is no object \"{}\"", path));
     return *found;
@@ -162,12 +184,14 @@ Binding Loading::Bind(const DataNode& binding, const Argument& eventValue) const
     const size_t colon = text.rfind(':', open);
     const std::string label = text.substr(0, open).substr(colon + 1);
     const std::vector<std::string> names = Split(label, '.');
-    if (names.size() != 2 || (open != text.npos && text.back() != ')')) binding.Fail("a handler is written Class.Handler");
+    if (names.size() != 2 || (open != text.npos && text.back() != ')'))
+        binding.Fail("a handler is written Class.Handler");
 
     const Description* description = Use<Registry>().Find(names[0]);
     if (!description) binding.Fail(fmt::format("unknown component \"{}\"", names[0]));
     const auto handler = std::ranges::find(description->handlers, names[1], &Description::HandlerEntry::name);
-    if (handler == description->handlers.end()) binding.Fail(fmt::format("{} has no handler \"{}\"", names[0], names[1]));
+    if (handler == description->handlers.end())
+        binding.Fail(fmt::format("{} has no handler \"{}\"", names[0], names[1]));
 
     const auto hasClass = [&](const Object& object) { return FindOfClass(object, *description) != nullptr; };
     const Object* object = colon == text.npos ? FindNearest(binding, names[0], hasClass)
@@ -196,7 +220,8 @@ std::vector<std::string> CheckAllContent() {
             try {
                 load(name);
             } catch (const std::exception& error) {
-                if (std::ranges::count(problems, std::string(error.what())) == 0) problems.emplace_back(error.what());
+                if (std::ranges::count(problems, std::string(error.what())) == 0)
+                    problems.emplace_back(error.what());
             }
         }
     };

@@ -56,10 +56,12 @@ bool Resources::Exists(const std::string& path) const {
 
 std::optional<std::string> Resources::Read(const std::string& path) const {
     if (const auto found = overlays.find(path); found != overlays.end()) return found->second;
-    const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(path.c_str()), &PHYSFS_close);
+    const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(path.c_str()),
+                                                                     &PHYSFS_close);
     const PHYSFS_sint64 length = file ? PHYSFS_fileLength(file.get()) : -1;
     PHYSFS_Stat facts{};
-    if (length < 0 || !PHYSFS_stat(path.c_str(), &facts) || facts.filetype != PHYSFS_FILETYPE_REGULAR) return {};
+    if (length < 0 || !PHYSFS_stat(path.c_str(), &facts) || facts.filetype != PHYSFS_FILETYPE_REGULAR)
+        return {};
     std::string bytes(length, '\0');
     if (PHYSFS_readBytes(file.get(), bytes.data(), length) != length) return {};
     return bytes;
@@ -73,7 +75,8 @@ std::vector<std::string> Resources::List(const std::string& folder, const std::s
     std::vector<std::string> names;
     for (const std::string& path : paths) {
         if (path.starts_with(folder + "/") && path.ends_with(extension)) {
-            names.push_back(path.substr(folder.size() + 1, path.size() - folder.size() - 1 - extension.size()));
+            names.push_back(
+                path.substr(folder.size() + 1, path.size() - folder.size() - 1 - extension.size()));
         }
     }
     return names;

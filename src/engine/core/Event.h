@@ -20,7 +20,8 @@ public:
     /// `label` names the listener in the log and to the driver, as "Class.Handler".
     void Add(const Referent& owner, std::function<void(Args...)> call, std::string label = "") {
         std::erase_if(listeners, [](const auto& listener) { return !listener->owner; });
-        listeners.push_back(std::make_shared<Listener>(Listener{owner.GetLife(), std::move(call), std::move(label)}));
+        listeners.push_back(
+            std::make_shared<Listener>(Listener{owner.GetLife(), std::move(call), std::move(label)}));
     }
 
     /// Removes the owner's listeners, even from a call that is under way.

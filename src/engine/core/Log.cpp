@@ -18,7 +18,8 @@ spdlog::logger MakeLogger() {
 
 void Write(Level level, std::string_view line) {
     static spdlog::logger logger = MakeLogger();
-    constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn,
+                                                    spdlog::level::err};
     logger.log(levels[static_cast<int>(level)], line);
     if (currentListener) currentListener(level, line);
 }

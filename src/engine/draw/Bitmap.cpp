@@ -34,14 +34,16 @@ bool ClaimsSaneSize(std::string_view bytes) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!ClaimsSaneSize(bytes)) return {};
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr,
+    const Surface decoded(IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)
+                          : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)
+                                              : nullptr,
                           &SDL_FreeSurface);
     SDL_RWclose(source);
     if (!decoded) return {};
 
     Bitmap bitmap(decoded->w, decoded->h);
-    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
-                                                            bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                            32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
                          &SDL_FreeSurface);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0) return {};
@@ -49,8 +51,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 }
 
 std::string Bitmap::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
-                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width,
+                                                             height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
                           &SDL_FreeSurface);
     // Room for the worst case, in which nothing compresses.
     std::string bytes(pixels.size() + pixels.size() / 8 + 4096, '\0');

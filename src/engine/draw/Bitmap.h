@@ -11,7 +11,8 @@ namespace lumen {
 /// Pixels in memory: red, green, blue and straight alpha, top row first.
 struct Bitmap {
     Bitmap() = default;
-    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height * 4) {}
+    Bitmap(int width, int height)
+        : width(width), height(height), pixels(static_cast<size_t>(width) * height * 4) {}
 
     /// Reads a PNG or a JPEG; none when the bytes are neither, are damaged or claim an absurd size.
     static std::optional<Bitmap> Decode(std::string_view bytes);

@@ -20,10 +20,11 @@ constexpr int leastSyncedRate = 59;
 
 SDL_Window* OpenWindow() {
     const AppOptions& options = App().Options();
-    const Uint32 flags = options.hasWindow ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(options.screenSize.x), static_cast<int>(options.screenSize.y),
-                                          flags | SDL_WINDOW_OPENGL);
+    const Uint32 flags =
+        options.hasWindow ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, static_cast<int>(options.screenSize.x),
+                                          static_cast<int>(options.screenSize.y), flags | SDL_WINDOW_OPENGL);
     if (!window) Fail("Cannot open a window");
     if (options.hasWindow) SDL_SetWindowMinimumSize(window, leastWidth, leastHeight);
     return window;
@@ -33,7 +34,8 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
     SDL_DisplayMode mode{};
     SDL_GetWindowDisplayMode(window, &mode);
     const bool synced = App().Options().hasWindow && mode.refresh_rate >= leastSyncedRate;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (synced ? SDL_RENDERER_PRESENTVSYNC : 0));
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (synced ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) Fail("Cannot draw with OpenGL");
     return renderer;
 }
@@ -47,13 +49,16 @@ Display::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hasWindow ? "0" : "1");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hasWindow ? nullptr : "offscreen", hasWindow ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hasWindow ? nullptr : "offscreen",
+                            hasWindow ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
 
-    const bool canShow = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    const bool canShow =
+        std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
     if (hasWindow && !canShow) throw std::runtime_error("Cannot open a window: there is no display");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
     // Left to itself, SDL would go on with a window that nobody can see.
-    if (hasWindow && !std::getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    if (hasWindow && !std::getenv("SDL_VIDEODRIVER") &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open a window: the display does not answer");
     }
@@ -82,7 +87,8 @@ Bitmap Display::Capture() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
     Bitmap bitmap(width, height);
-    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             width * 4) != 0) {
         Fail("Cannot capture the screen");
     }
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
@@ -102,8 +108,9 @@ float Display::PixelDensity() const {
 }
 
 void Display::SetIcon(const Bitmap& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()), icon.width,
-                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()), icon.width, icon.height,
+                                           32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);
 }

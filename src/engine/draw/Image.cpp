@@ -94,8 +94,10 @@ void Image::DrawSliced(Painter& painter, const Rect& bounds, const Rect& shown) 
     // Borders that do not fit shrink together, so that corners stay round.
     const Vec2 room = bounds.Size() / glm::max(sprite->lowBorder + sprite->highBorder, Vec2(1));
     const float shrink = std::min({1.0f, room.x, room.y});
-    const Vec2 lines[] = {bounds.min, bounds.min + sprite->lowBorder * shrink, bounds.max - sprite->highBorder * shrink, bounds.max};
-    const Vec2 sources[] = {Vec2(0), sprite->lowBorder / sprite->size, 1.0f - sprite->highBorder / sprite->size, Vec2(1)};
+    const Vec2 lines[] = {bounds.min, bounds.min + sprite->lowBorder * shrink,
+                          bounds.max - sprite->highBorder * shrink, bounds.max};
+    const Vec2 sources[] = {Vec2(0), sprite->lowBorder / sprite->size,
+                            1.0f - sprite->highBorder / sprite->size, Vec2(1)};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vec2* grid) {
@@ -113,7 +115,8 @@ void Image::DrawTiled(Painter& painter, const Rect& bounds, const Rect& shown) c
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const Vec2 place(column, row);
-            DrawCut(painter, {first + tile * place, first + tile * (place + 1.0f)}, Painter::wholePicture, shown);
+            DrawCut(painter, {first + tile * place, first + tile * (place + 1.0f)}, Painter::wholePicture,
+                    shown);
         }
     }
 }
@@ -121,7 +124,8 @@ void Image::DrawTiled(Painter& painter, const Rect& bounds, const Rect& shown) c
 void Image::DrawRadial(Painter& painter, const Rect& bounds) const {
     std::vector<Painter::Corner> fan{{bounds.Center(), Vec2(0.5f)}};
     const auto addEdgeAt = [&](float turn) {
-        const Vec2 direction(std::sin(turn * 360 * radiansPerDegree), std::cos(turn * 360 * radiansPerDegree));
+        const Vec2 direction(std::sin(turn * 360 * radiansPerDegree),
+                             std::cos(turn * 360 * radiansPerDegree));
         const Vec2 edge = 0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
         fan.push_back({bounds.At(edge), edge});
     };

@@ -18,7 +18,8 @@ public:
         /// No picture: the rectangle in plain colour.
         Solid
     };
-    /// How a `fillAmount` below 1 cuts the picture: from the left, from the bottom, or clockwise from the top.
+    /// How a `fillAmount` below 1 cuts the picture: from the left, from the bottom, or clockwise from the
+    /// top.
     enum class Fill { Horizontal, Vertical, Radial };
 
     friend constexpr auto EnumNames(Mode) { return "Fit Stretch Tile Solid"; }

@@ -32,18 +32,21 @@ struct Texture {
 /// just a vertex with no alpha. Returns whether every pixel is opaque.
 bool Premultiply(Bitmap& bitmap, bool greyed) {
     bool isOpaque = true;
-    for (uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
+    for (uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end;
+         pixel += 4) {
         if (greyed) std::fill_n(pixel, 3, 28 + (pixel[0] * 66 + pixel[1] * 130 + pixel[2] * 26) / 256);
         if (pixel[3] == 255) continue;
         isOpaque = false;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
     return isOpaque;
 }
 
 SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 Uint8 ToByte(float channel) {
@@ -92,8 +95,10 @@ void Painter::Batch::Upload(Texture& texture, const Picture& picture, bool greye
     int width = 0, height = 0;
     if (texture.handle) SDL_QueryTexture(texture.handle.get(), nullptr, nullptr, &width, &height);
     if (!bitmap || bitmap->width != width || bitmap->height != height) {
-        texture.handle.reset(!bitmap ? nullptr : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                                   bitmap->width, bitmap->height));
+        texture.handle.reset(!bitmap ? nullptr
+                                     : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                         SDL_TEXTUREACCESS_STATIC, bitmap->width,
+                                                         bitmap->height));
     }
     if (!texture.handle) return Log::Error("Could not load the picture \"{}\"", picture.name);
     texture.isOpaque = Premultiply(*bitmap, greyed);
@@ -118,7 +123,8 @@ void Painter::Batch::Clip(const Rect& world) {
     clip = world;
     const Rect window = Use<Screen>().FromWorld() * world;
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    const SDL_Rect box{round(window.min.x), round(window.min.y), std::max(1, round(window.max.x) - round(window.min.x)),
+    const SDL_Rect box{round(window.min.x), round(window.min.y),
+                       std::max(1, round(window.max.x) - round(window.min.x)),
                        std::max(1, round(window.max.y) - round(window.min.y))};
     SDL_RenderSetClipRect(renderer, &box);
 }
@@ -153,8 +159,10 @@ void Painter::PaintFrame() {
 }
 
 void Painter::Quad(const Sprite& sprite, const Rect& rect, Color color, const Rect& source) {
-    const Corner corners[] = {{rect.min, source.min}, {{rect.max.x, rect.min.y}, {source.max.x, source.min.y}},
-                              {rect.max, source.max}, {{rect.min.x, rect.max.y}, {source.min.x, source.max.y}}};
+    const Corner corners[] = {{rect.min, source.min},
+                              {{rect.max.x, rect.min.y}, {source.max.x, source.min.y}},
+                              {rect.max, source.max},
+                              {{rect.min.x, rect.max.y}, {source.min.x, source.max.y}}};
     if (!rect.IsEmpty()) Fan(sprite, corners, color);
 }
 
@@ -167,8 +175,8 @@ void Painter::Fan(const Sprite& sprite, std::span<const Corner> corners, Color c
 
     if (greyed) color.r = color.g = color.b = 0.12f + 0.26f * color.r + 0.51f * color.g + 0.11f * color.b;
     const float brightness = alpha * (b.look == Look::Pressed ? pressedBrightness : 1);
-    const SDL_Color shade{ToByte(color.r * brightness), ToByte(color.g * brightness), ToByte(color.b * brightness),
-                          ToByte(b.look == Look::Glowing ? 0 : alpha)};
+    const SDL_Color shade{ToByte(color.r * brightness), ToByte(color.g * brightness),
+                          ToByte(color.b * brightness), ToByte(b.look == Look::Glowing ? 0 : alpha)};
 
     SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
     const bool blends = shade.a < 255 || (texture && !texture->isOpaque);

@@ -39,8 +39,8 @@ Sprite Sprites::Find(const std::string& name) {
         const std::string sheet = name.substr(0, name.rfind('/'));
         std::istringstream index(Use<Resources>().Read("art/" + sheet + ".sheet").value_or(""));
         Picture p;
-        while (index >> p.name >> p.size.x >> p.size.y >> p.pivot.x >> p.pivot.y >> p.lowBorder.x >> p.highBorder.y >>
-               p.highBorder.x >> p.lowBorder.y) {
+        while (index >> p.name >> p.size.x >> p.size.y >> p.pivot.x >> p.pivot.y >> p.lowBorder.x >>
+               p.highBorder.y >> p.highBorder.x >> p.lowBorder.y) {
             p.name = sheet + "/" + p.name;
             pictures.emplace(p.name, std::make_shared<Picture>(p));
         }

@@ -27,7 +27,8 @@ const std::vector<Stage::Entry>& Stage::Collect() {
     screen.clip = Use<Screen>().View();
     for (const auto& scene : Use<World>().Scenes()) Visit(*scene, screen);
     std::ranges::stable_sort(entries, [&](const Entry& a, const Entry& b) {
-        return std::tie(groups[a.state.group], a.state.group) < std::tie(groups[b.state.group], b.state.group);
+        return std::tie(groups[a.state.group], a.state.group) <
+               std::tie(groups[b.state.group], b.state.group);
     });
     return entries;
 }

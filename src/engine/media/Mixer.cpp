@@ -81,7 +81,8 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 void Mixer::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Log::Info("There is no sound device; playing silently");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return Log::Info("There is no sound device; playing silently");
     if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Log::Info("The sound device cannot be opened; playing silently");

@@ -24,7 +24,6 @@ public:
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
 
-
     float LengthOf(const Sound& sound);
 
     /// Raised for every sound that starts, heard or not.

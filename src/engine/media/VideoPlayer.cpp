@@ -46,10 +46,13 @@ public:
         if (rate >= 1 && rate <= 240) frameLength = 1 / rate;
         codec = avcodec_alloc_context3(kind);
         codec->max_pixels = mostPixels;
-        return avcodec_parameters_to_context(codec, stream.codecpar) >= 0 && avcodec_open2(codec, kind, nullptr) >= 0;
+        return avcodec_parameters_to_context(codec, stream.codecpar) >= 0 &&
+               avcodec_open2(codec, kind, nullptr) >= 0;
     }
 
-    double Length() const { return file->duration > 0 ? static_cast<double>(file->duration) / AV_TIME_BASE : 0; }
+    double Length() const {
+        return file->duration > 0 ? static_cast<double>(file->duration) / AV_TIME_BASE : 0;
+    }
 
     /// Decodes up to the frame that is due, into the picture. False when the video is over.
     bool Seek(double seconds) {
@@ -78,8 +81,8 @@ private:
 
     bool Convert() {
         const int width = frame->width, height = frame->height;
-        scaler = sws_getCachedContext(scaler, width, height, static_cast<AVPixelFormat>(frame->format), width, height,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = sws_getCachedContext(scaler, width, height, static_cast<AVPixelFormat>(frame->format), width,
+                                      height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
         // The scaler writes whole vectors, so it needs a little room after the last row.
         constexpr size_t slack = 64;

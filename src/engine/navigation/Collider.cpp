@@ -32,7 +32,8 @@ void Contacts::Detect() {
         if (!trigger->isTrigger) continue;
         const Rect area = trigger->Bounds();
         for (Collider* body : colliders) {
-            if (!body->isTrigger && !area.Intersection(body->Bounds()).IsEmpty()) now.emplace_back(trigger, body);
+            if (!body->isTrigger && !area.Intersection(body->Bounds()).IsEmpty())
+                now.emplace_back(trigger, body);
         }
     }
     const std::vector<Pair> before = std::exchange(touching, now);
@@ -48,7 +49,8 @@ void Contacts::Tell(const Pair& pair, void (Component::*hook)(Collider&)) {
     if (!pair.first || !pair.second) return;
     for (const Pair& side : {pair, Pair(pair.second, pair.first)}) {
         for (const auto& component : std::vector(side.first->Owner().Components())) {
-            if (component->IsRunning()) Contain("a trigger contact", [&] { (*component.*hook)(*side.second); });
+            if (component->IsRunning())
+                Contain("a trigger contact", [&] { (*component.*hook)(*side.second); });
         }
     }
 }

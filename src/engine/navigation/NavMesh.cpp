@@ -46,7 +46,8 @@ struct NavMesh::Query {
 
 bool NavMesh::Query::Build(const NavMesh& floor) {
     Rect bounds = floor.walkable.front();
-    for (const Rect& rect : floor.walkable) bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
+    for (const Rect& rect : floor.walkable)
+        bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
     if (bounds.IsEmpty() || Length(bounds.Size()) > largestSide) return false;
     const Point low = ToRecast(bounds.min - cellSize, -1), high = ToRecast(bounds.max + cellSize, 1);
     int width = 0, depth = 0;
@@ -54,14 +55,16 @@ bool NavMesh::Query::Build(const NavMesh& floor) {
 
     rcContext context(false);
     const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
-    if (!rcCreateHeightfield(&context, *field, width, depth, low.data(), high.data(), cellSize, 1)) return false;
+    if (!rcCreateHeightfield(&context, *field, width, depth, low.data(), high.data(), cellSize, 1))
+        return false;
     for (int z = 0; z < depth; ++z) {
         for (int x = 0; x < width; ++x) {
             const Vec2 middle = bounds.min + (Vec2(x, z) - 0.5f) * cellSize;
             const auto covers = [&](const std::vector<Rect>& rects) {
                 return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Contains(middle); });
             };
-            if (covers(floor.walkable) && !covers(floor.blocked)) rcAddSpan(&context, *field, x, z, 0, 1, RC_WALKABLE_AREA, climb);
+            if (covers(floor.walkable) && !covers(floor.blocked))
+                rcAddSpan(&context, *field, x, z, 0, 1, RC_WALKABLE_AREA, climb);
         }
     }
 
@@ -71,8 +74,10 @@ bool NavMesh::Query::Build(const NavMesh& floor) {
     constexpr int leastRegion = 4, mergeRegionsBelow = 400, longestEdge = 20;
     constexpr float contourError = 0.5f;
     if (!rcBuildCompactHeightfield(&context, headroom, climb, *field, *compact) ||
-        !rcErodeWalkableArea(&context, static_cast<int>(std::lround(Clamp01(floor.clearance) / cellSize)), *compact) ||
-        !rcBuildDistanceField(&context, *compact) || !rcBuildRegions(&context, *compact, 0, leastRegion, mergeRegionsBelow) ||
+        !rcErodeWalkableArea(&context, static_cast<int>(std::lround(Clamp01(floor.clearance) / cellSize)),
+                             *compact) ||
+        !rcBuildDistanceField(&context, *compact) ||
+        !rcBuildRegions(&context, *compact, 0, leastRegion, mergeRegionsBelow) ||
         !rcBuildContours(&context, *compact, contourError, longestEdge, *contours) || contours->nconts == 0 ||
         !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons)) {
         return false;
@@ -95,7 +100,8 @@ bool NavMesh::Query::Build(const NavMesh& floor) {
     unsigned char* data = nullptr;
     int dataSize = 0;
     constexpr int searchNodes = 1024;
-    return dtCreateNavMeshData(&params, &data, &dataSize) && dtStatusSucceed(mesh.init(data, dataSize, DT_TILE_FREE_DATA)) &&
+    return dtCreateNavMeshData(&params, &data, &dataSize) &&
+           dtStatusSucceed(mesh.init(data, dataSize, DT_TILE_FREE_DATA)) &&
            dtStatusSucceed(query.init(&mesh, searchNodes));
 }
 
@@ -104,7 +110,8 @@ dtPolyRef NavMesh::Query::Snap(Vec2& point, float reach) const {
     for (const float half : {0.001f, reach}) {
         dtPolyRef polygon = 0;
         Point nearest{};
-        query.findNearestPoly(ToRecast(point).data(), Point{half, 2, half}.data(), &filter, &polygon, nearest.data());
+        query.findNearestPoly(ToRecast(point).data(), Point{half, 2, half}.data(), &filter, &polygon,
+                              nearest.data());
         if (polygon == 0 || Distance(point, {nearest[0], nearest[2]}) > half) continue;
         point = {nearest[0], nearest[2]};
         return polygon;
@@ -142,12 +149,15 @@ std::vector<Vec2> NavMesh::FindPath(Vec2 from, Vec2 to) const {
     // The search goes from edge to edge and may bend a way that is in fact straight.
     float reach = 0;
     Point normal{};
-    query->query.raycast(first, start.data(), end.data(), &query->filter, &reach, normal.data(), corridor, &polygons, longestPath);
+    query->query.raycast(first, start.data(), end.data(), &query->filter, &reach, normal.data(), corridor,
+                         &polygons, longestPath);
     if (reach > 1) return {from, to};
 
-    query->query.findPath(first, last, start.data(), end.data(), &query->filter, corridor, &polygons, longestPath);
+    query->query.findPath(first, last, start.data(), end.data(), &query->filter, corridor, &polygons,
+                          longestPath);
     float corners[longestPath * 3];
-    query->query.findStraightPath(start.data(), end.data(), corridor, polygons, corners, nullptr, nullptr, &count, longestPath);
+    query->query.findStraightPath(start.data(), end.data(), corridor, polygons, corners, nullptr, nullptr,
+                                  &count, longestPath);
     std::vector<Vec2> path;
     for (int index = 0; index < count; ++index) path.emplace_back(corners[index * 3], corners[index * 3 + 2]);
     return path;

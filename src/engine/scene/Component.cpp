@@ -43,7 +43,8 @@ void Component::RunHook(const char* name, void (Component::*hook)()) {
 }
 
 void Component::CreateIfDue() {
-    if (owner->IsActiveInHierarchy() && !std::exchange(wasCreated, true)) RunHook("OnCreate", &Component::OnCreate);
+    if (owner->IsActiveInHierarchy() && !std::exchange(wasCreated, true))
+        RunHook("OnCreate", &Component::OnCreate);
 }
 
 void Component::EnableOrDisableIfDue() {
@@ -53,7 +54,8 @@ void Component::EnableOrDisableIfDue() {
         Use<World>().Enlist(*this);
         RunHook("OnEnable", &Component::OnEnable);
     } else {
-        for (size_t phase = 0; phase < phaseCount; ++phase) Use<World>().Unlist(*this, static_cast<Phase>(phase));
+        for (size_t phase = 0; phase < phaseCount; ++phase)
+            Use<World>().Unlist(*this, static_cast<Phase>(phase));
         RunHook("OnDisable", &Component::OnDisable);
     }
 }

@@ -100,7 +100,8 @@ std::vector<Object*> Object::Children() const {
 int Object::SiblingIndex() const {
     if (!parent) return 0;
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -108,7 +109,8 @@ void Object::SetSiblingIndex(int index) {
     Object* above = parent;
     std::unique_ptr<Object> self = Detach();
     parent = above;
-    above->children.insert(above->children.begin() + std::clamp(index, 0, above->ChildCount()), std::move(self));
+    above->children.insert(above->children.begin() + std::clamp(index, 0, above->ChildCount()),
+                           std::move(self));
 }
 
 Object* Object::Find(std::string_view path) const {
@@ -116,7 +118,8 @@ Object* Object::Find(std::string_view path) const {
     for (std::deque<const Object*> open{this}; !open.empty(); open.pop_front()) {
         for (const auto& child : open.front()->children) {
             if (child->name == path.substr(0, slash)) {
-                if (Object* found = slash == path.npos ? child.get() : child->Find(path.substr(slash + 1))) return found;
+                if (Object* found = slash == path.npos ? child.get() : child->Find(path.substr(slash + 1)))
+                    return found;
             }
             open.push_back(child.get());
         }

@@ -7,14 +7,16 @@ namespace lumen {
 void StateMachine::Describe(Description& d) {
     Component::Describe(d);
     d.Optional("start", &StateMachine::current);
-    d.Handler("ChangeState", static_cast<void (StateMachine::*)(const std::string&)>(&StateMachine::ChangeState));
+    d.Handler("ChangeState",
+              static_cast<void (StateMachine::*)(const std::string&)>(&StateMachine::ChangeState));
     d.Handler("Next", &StateMachine::Next);
     d.Handler("Previous", &StateMachine::Previous);
 }
 
 void StateMachine::OnLoad(Loading& loading) {
     if (!current && Owner().ChildCount() > 0) current = Owner().Child(0);
-    if (current && current->Parent() != &Owner()) loading.Fail("the start state is not a child of the machine");
+    if (current && current->Parent() != &Owner())
+        loading.Fail("the start state is not a child of the machine");
     for (Object* state : Owner().Children()) state->SetActive(state == current.Get());
 }
 

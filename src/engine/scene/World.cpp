@@ -156,7 +156,9 @@ void World::RunHooks(Phase phase, const char* name) {
 void World::DestroyDoomed() {
     while (!doomed.empty()) {
         std::vector<Ref<Object>> batch = std::exchange(doomed, {});
-        std::erase_if(batch, [](const auto& object) { return !object || std::exchange(object->isBeingDestroyed, true); });
+        std::erase_if(batch, [](const auto& object) {
+            return !object || std::exchange(object->isBeingDestroyed, true);
+        });
         for (const auto& object : batch) object->Refresh();
         for (bool ranAny = true; std::exchange(ranAny, false);) {
             for (const auto& object : batch) {

@@ -35,7 +35,8 @@ std::optional<Vec2> Arguments::Size(const std::string& name) const {
     if (!text) return {};
     const auto sides = Split(*text, 'x');
     const Vec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
-    if (sides.size() != 2 || size.x < 1 || size.y < 1) throw std::runtime_error(name + " takes a size like 1600x900");
+    if (sides.size() != 2 || size.x < 1 || size.y < 1)
+        throw std::runtime_error(name + " takes a size like 1600x900");
     return size;
 }
 

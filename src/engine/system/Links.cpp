@@ -24,7 +24,8 @@ bool Links::Open(const std::string& url) {
 
 bool Links::OpenDataFile(const std::string& path) {
     const std::string normal = std::filesystem::path(path).lexically_normal();
-    return normal.starts_with(std::filesystem::path(DataPath("")).lexically_normal().string()) && Launch(normal);
+    return normal.starts_with(std::filesystem::path(DataPath("")).lexically_normal().string()) &&
+           Launch(normal);
 }
 
 bool Links::Launch(const std::string& address) {

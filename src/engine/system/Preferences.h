@@ -15,7 +15,9 @@ public:
 
     int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
     float GetFloat(const std::string& key, float fallback = 0) const { return Get(key, fallback); }
-    std::string GetString(const std::string& key, std::string fallback = "") const { return Get(key, fallback); }
+    std::string GetString(const std::string& key, std::string fallback = "") const {
+        return Get(key, fallback);
+    }
     bool HasKey(const std::string& key) const { return values.contains(key); }
 
     void SetInt(const std::string& key, int value) { Set(key, value); }

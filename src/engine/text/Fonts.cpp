@@ -20,7 +20,9 @@ constexpr size_t mostPages = 6;
 
 /// The inked part of a rendered glyph.
 struct Ink {
-    uint8_t At(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0 : alphas[y * width + x]; }
+    uint8_t At(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : alphas[y * width + x];
+    }
 
     int width = 0, height = 0;
     std::vector<uint8_t> alphas;
@@ -31,7 +33,8 @@ Ink RenderInk(TTF_Font* font, char32_t character) {
         TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), &SDL_FreeSurface);
     if (!surface) return {};
     const auto alphaAt = [&](int x, int y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        const auto* row =
+            static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
     };
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
@@ -157,7 +160,8 @@ const Fonts::Glyph& Fonts::Render(char32_t character, int pixelSize, float growt
             for (int sample = 0; sample < fineness * fineness; ++sample) {
                 const int inkX = x * fineness + sample % fineness - margin;
                 const int inkY = y * fineness + sample / fineness - (above - top);
-                sum += std::max(body.At(inkX, inkY), rim.At(inkX + (rim.width - body.width) / 2, inkY + (rim.height - body.height) / 2));
+                sum += std::max(body.At(inkX, inkY), rim.At(inkX + (rim.width - body.width) / 2,
+                                                            inkY + (rim.height - body.height) / 2));
             }
             uint8_t* pixel = page.bitmap->At(pageX + x, pageY + y);
             std::fill_n(pixel, 3, 255);
@@ -165,11 +169,11 @@ const Fonts::Glyph& Fonts::Render(char32_t character, int pixelSize, float growt
         }
     }
     ++page.revision;
-    return entry->second = {
-        Sprite(store->pages.back()),
-        {Vec2(pageX, pageSide - pageY - height) / float{pageSide}, Vec2(pageX + width, pageSide - pageY) / float{pageSide}},
-        {Vec2(left - margin, above - height * fineness) / static_cast<float>(em),
-         Vec2(left - margin + width * fineness, above) / static_cast<float>(em)}};
+    return entry->second = {Sprite(store->pages.back()),
+                            {Vec2(pageX, pageSide - pageY - height) / float{pageSide},
+                             Vec2(pageX + width, pageSide - pageY) / float{pageSide}},
+                            {Vec2(left - margin, above - height * fineness) / static_cast<float>(em),
+                             Vec2(left - margin + width * fineness, above) / static_cast<float>(em)}};
 }
 
 void Fonts::BeginFrame() {

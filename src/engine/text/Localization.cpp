@@ -27,7 +27,8 @@ const Localization::Texts& Localization::Table(const std::string& name) {
     for (const std::string& file : Use<Resources>().List(folder, ".yaml")) {
         const DataNode entries = DataNode::Load(folder + "/" + file + ".yaml");
         for (const DataNode& entry : entries.Map()) {
-            if (!texts.emplace(entry.key, entry.Scalar()).second) entry.Fail("another file has the key \"" + entry.key + "\"");
+            if (!texts.emplace(entry.key, entry.Scalar()).second)
+                entry.Fail("another file has the key \"" + entry.key + "\"");
         }
     }
     return tables[name] = std::move(texts);

@@ -63,7 +63,8 @@ void Text::Draw(Painter& painter, const DrawState& state) {
         if (outlined) fonts.Render(character.code, glyphSize, outlineWidth);
     }
     // Under a mirrored figure the text still reads from the left.
-    const bool isMirrored = state.toWorld.xAxis.x * state.toWorld.yAxis.y < state.toWorld.xAxis.y * state.toWorld.yAxis.x;
+    const bool isMirrored =
+        state.toWorld.xAxis.x * state.toWorld.yAxis.y < state.toWorld.xAxis.y * state.toWorld.yAxis.x;
     if (isMirrored) painter.SetLocalTransform(Affine::From({2 * set.bounds.Center().x, 0}, 0, {-1, 1}));
     painter.SnapToRow(set.characters.front().pen.y);
 
@@ -71,9 +72,13 @@ void Text::Draw(Painter& painter, const DrawState& state) {
         for (size_t index = 0; index < set.characters.size() && (outlined || !isOutline); ++index) {
             const auto& character = set.characters[index];
             if (!character.IsVisible()) continue;
-            const Fonts::Glyph& glyph = fonts.Render(character.code, glyphSize, isOutline ? outlineWidth : extraWeight);
-            const Color base = isOutline ? outlineColor * Color{1, 1, 1, color.a} : character.taggedColor.value_or(color);
-            painter.Quad(glyph.page, {character.pen + glyph.bounds.min * set.fontSize, character.pen + glyph.bounds.max * set.fontSize},
+            const Fonts::Glyph& glyph =
+                fonts.Render(character.code, glyphSize, isOutline ? outlineWidth : extraWeight);
+            const Color base =
+                isOutline ? outlineColor * Color{1, 1, 1, color.a} : character.taggedColor.value_or(color);
+            painter.Quad(glyph.page,
+                         {character.pen + glyph.bounds.min * set.fontSize,
+                          character.pen + glyph.bounds.max * set.fontSize},
                          index < characterTints.size() ? base * characterTints[index] : base, glyph.source);
         }
     }

@@ -87,7 +87,9 @@ TextLayout::TextLayout(Request given) : request(std::move(given)), characters(Re
     Vec2 extent{0};
     for (fontSize = request.fontSize;; fontSize *= shrinkStep) {
         lines = BreakLines(characters, request.wrap && room.x > 0 ? room.x / fontSize : INFINITY);
-        extent = Vec2(std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size() - 1) * lineHeight + 1) * fontSize;
+        extent = Vec2(std::ranges::max(lines, {}, &Line::width).width,
+                      static_cast<float>(lines.size() - 1) * lineHeight + 1) *
+                 fontSize;
         overflows = (room.x > 0 && extent.x > room.x) || (room.y > 0 && extent.y > room.y);
         if (!overflows || fontSize <= request.fontSize * smallestShare) break;
     }

@@ -22,7 +22,8 @@ double ZoneOffsetAt(DateTime utc) {
 
 }  // namespace
 
-Clock::Clock(std::optional<DateTime> localStart, const std::string& timeZone) : hasOwnZone(!timeZone.empty()) {
+Clock::Clock(std::optional<DateTime> localStart, const std::string& timeZone)
+    : hasOwnZone(!timeZone.empty()) {
     if (const char* zone = std::getenv("TZ")) machineZone = zone;
     if (hasOwnZone) SetZone(timeZone);
     if (localStart) {

@@ -4,8 +4,23 @@ namespace lumen {
 
 /// The curves of tweens and keyframes. A plain "ease-in" or "ease-out" is the quadratic one.
 enum class Ease {
-    Linear, Step, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-    OutQuint, InBack, OutBack, InOutBack, OutBounce, OutElastic
+    Linear,
+    Step,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    OutQuint,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutBounce,
+    OutElastic
 };
 
 constexpr auto EnumNames(Ease) {

@@ -23,7 +23,8 @@ void Strand::Suspend(std::coroutine_handle<> coroutine, Wait next) {
     const Clock& clock = App().clock;
     waiting = coroutine;
     wait = std::move(next);
-    deadline = (wait.kind == Wait::Kind::GameTime ? clock.gameTime : clock.realTime) + wait.seconds - rounding;
+    deadline =
+        (wait.kind == Wait::Kind::GameTime ? clock.gameTime : clock.realTime) + wait.seconds - rounding;
     suspendedInFrame = clock.frame;
 }
 
@@ -108,7 +109,9 @@ bool Scheduler::ResumeIf(const std::function<bool(const Strand&)>& isDue) {
 
 void Scheduler::FinishPass() {
     // Whoever awaits something that has just ended goes on in the same frame, however long the chain.
-    while (ResumeIf([](const Strand& strand) { return strand.wait.kind == Wait::Kind::Join && strand.wait.condition(); })) {
+    while (ResumeIf([](const Strand& strand) {
+        return strand.wait.kind == Wait::Kind::Join && strand.wait.condition();
+    })) {
     }
 
     // Freeing a frame runs destructors, which may start more; so it happens outside the list.

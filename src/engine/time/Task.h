@@ -75,8 +75,8 @@ public:
     bool await_ready() const { return IsDone(); }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> coroutine) const {
-        coroutine.promise().strand->Suspend(coroutine,
-                                            {Wait::Kind::Join, 0, [held = outcome] { return held->IsDone(); }});
+        coroutine.promise().strand->Suspend(
+            coroutine, {Wait::Kind::Join, 0, [held = outcome] { return held->IsDone(); }});
     }
     T await_resume() const { return Result(); }
 

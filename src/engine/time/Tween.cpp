@@ -41,31 +41,37 @@ Tween Tween::OfProperty(Object& target, int property, To to, float seconds, Get 
 }
 
 Tween Tween::Move(Object& target, Vec2 to, float seconds) {
-    return OfProperty(target, Position, to, seconds, [](Object& o) { return Vec2(o.position); },
-                      [](Object& o, Vec2 value) { o.position = Vec3(value, o.position.z); });
+    return OfProperty(
+        target, Position, to, seconds, [](Object& o) { return Vec2(o.position); },
+        [](Object& o, Vec2 value) { o.position = Vec3(value, o.position.z); });
 }
 
 Tween Tween::MoveInWorld(Object& target, Vec3 to, float seconds) {
-    return OfProperty(target, Position, to, seconds, [](Object& o) { return o.WorldPosition(); },
-                      [](Object& o, Vec3 value) { o.SetWorldPosition(value); });
+    return OfProperty(
+        target, Position, to, seconds, [](Object& o) { return o.WorldPosition(); },
+        [](Object& o, Vec3 value) { o.SetWorldPosition(value); });
 }
 
 Tween Tween::Scale(Object& target, Vec2 to, float seconds) {
-    return OfProperty(target, Size, to, seconds, [](Object& o) { return o.scale; },
-                      [](Object& o, Vec2 value) { o.scale = value; });
+    return OfProperty(
+        target, Size, to, seconds, [](Object& o) { return o.scale; },
+        [](Object& o, Vec2 value) { o.scale = value; });
 }
 
 Tween Tween::Turn(Object& target, float toDegrees, float seconds) {
-    return OfProperty(target, Rotation, toDegrees, seconds, [](Object& o) { return o.rotation; },
-                      [](Object& o, float value) { o.rotation = value; });
+    return OfProperty(
+        target, Rotation, toDegrees, seconds, [](Object& o) { return o.rotation; },
+        [](Object& o, float value) { o.rotation = value; });
 }
 
 Tween Tween::Fade(Object& target, float to, float seconds) {
-    return OfProperty(target, Alpha, to, seconds, [](Object& o) { return o.alpha; },
-                      [](Object& o, float value) { o.alpha = value; });
+    return OfProperty(
+        target, Alpha, to, seconds, [](Object& o) { return o.alpha; },
+        [](Object& o, float value) { o.alpha = value; });
 }
 
-Tween Tween::Value(const Referent& owner, float from, float to, float seconds, std::function<void(float)> apply) {
+Tween Tween::Value(const Referent& owner, float from, float to, float seconds,
+                   std::function<void(float)> apply) {
     Tween tween = Use<Tweens>().Add(owner, seconds);
     tween.state->apply = [from, to, apply = std::move(apply)](float fraction, bool) {
         apply(fraction == 1 ? to : Lerp(from, to, fraction));

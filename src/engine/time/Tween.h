@@ -30,7 +30,8 @@ public:
     /// Of the alpha of the object and all below it.
     static Tween Fade(Object& target, float to, float seconds);
     /// Of any number, for as long as `owner` exists.
-    static Tween Value(const Referent& owner, float from, float to, float seconds, std::function<void(float)> apply);
+    static Tween Value(const Referent& owner, float from, float to, float seconds,
+                       std::function<void(float)> apply);
     /// Calls `action` after `delay` seconds of real time, unless `owner` is gone by then.
     static Tween Call(const Referent& owner, float delay, Callback action);
 

@@ -119,7 +119,8 @@ void Input::DeliverMove(Vec2 from) {
         hasStrayed = true;
         dragged = OfferUpward(pressed.Get(), [](Control& control) { return control.BeginDrag(); });
         from = pressedAt;
-        if (dragged) Tell(std::exchange(pressed, nullptr).Get(), [](Control& control) { control.OnPointerUp(); });
+        if (dragged)
+            Tell(std::exchange(pressed, nullptr).Get(), [](Control& control) { control.OnPointerUp(); });
     }
     if (dragged) dragged->OnDrag(from, pointer);
 }
@@ -128,7 +129,8 @@ void Input::DeliverRelease() {
     // A button that shrank away from a still finger was tapped all the same; one that was covered was not.
     const Ref<Object> target = pressed;
     const Object* under = target ? TargetUnderPointer() : nullptr;
-    const bool isTap = target && (under == target.Get() || (!hasStrayed && !WorldBoundsOf(*target).Contains(pointer)));
+    const bool isTap =
+        target && (under == target.Get() || (!hasStrayed && !WorldBoundsOf(*target).Contains(pointer)));
     CancelPress();
     if (isTap) Tell(target.Get(), [](Control& control) { control.OnPointerTap(); });
 }

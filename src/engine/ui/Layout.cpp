@@ -26,7 +26,9 @@ void Layout::Arrange() {
         std::vector<Cell> cells;
         Vec2 size{0};
     };
-    const size_t perLine = direction == Direction::Row ? SIZE_MAX : direction == Direction::Column ? 1 : std::max(1, columns);
+    const size_t perLine = direction == Direction::Row      ? SIZE_MAX
+                           : direction == Direction::Column ? 1
+                                                            : std::max(1, columns);
     std::vector<Line> lines;
     for (Object* child : Owner().Children()) {
         if (!child->IsActive()) continue;
@@ -39,7 +41,8 @@ void Layout::Arrange() {
     }
 
     Vec2 total(0, lines.empty() ? 0 : -spacing.y);
-    for (const Line& line : lines) total = {std::max(total.x, line.size.x), total.y + spacing.y + line.size.y};
+    for (const Line& line : lines)
+        total = {std::max(total.x, line.size.x), total.y + spacing.y + line.size.y};
     if (fitSize) Owner().size += total + 2.0f * padding - Owner().LocalRect().Size();
 
     const Rect rect = Owner().LocalRect();

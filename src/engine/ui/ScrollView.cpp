@@ -84,7 +84,9 @@ void ScrollView::OnAnimate() {
         scrolled += velocity * seconds;
         const float inside = std::clamp(scrolled, 0.0f, Range());
         velocity *= std::exp(-seconds * (inside == scrolled ? friction : 2 * springBack));
-        scrolled = std::abs(scrolled - inside) < 0.1f ? inside : Lerp(inside, scrolled, std::exp(-seconds * springBack));
+        scrolled = std::abs(scrolled - inside) < 0.1f
+                       ? inside
+                       : Lerp(inside, scrolled, std::exp(-seconds * springBack));
         if (std::abs(velocity) < 1) velocity = 0;
     }
     if (std::exchange(lastScrolled, scrolled) != scrolled) {
@@ -119,8 +121,10 @@ void Carousel::Describe(Description& d) {
 void Carousel::ScrollTo(int index, float seconds, Ease ease) {
     selected = std::clamp(index, 0, std::max(0, totalCount - 1));
     glide.Stop();
-    glide = Tween::Value(*this, position, static_cast<float>(selected), seconds, [this](float cell) { MoveTo(cell); })
-                .Curve(ease).InRealTime();
+    glide = Tween::Value(*this, position, static_cast<float>(selected), seconds,
+                         [this](float cell) { MoveTo(cell); })
+                .Curve(ease)
+                .InRealTime();
     onSelectionChanged(selected);
 }
 
@@ -147,7 +151,8 @@ void Carousel::OnDragEnd() {
 }
 
 bool Carousel::OnWheel(float notches) {
-    if (!glide.IsRunning() && notches != 0) ScrollTo(selected + (notches < 0 ? 1 : -1), settleSeconds, Ease::OutCubic);
+    if (!glide.IsRunning() && notches != 0)
+        ScrollTo(selected + (notches < 0 ? 1 : -1), settleSeconds, Ease::OutCubic);
     return true;
 }
 

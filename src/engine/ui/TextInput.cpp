@@ -59,7 +59,8 @@ void TextInput::Draw(Painter& painter, const DrawState&) {
     constexpr float caretWidth = 4;
     if (!HasFocus() || std::fmod(RealTime(), 1.0) > 0.6) return;
     const Rect text = label->Layout().bounds;
-    const Vec2 foot = Owner().ToLocalPixels(label->Owner().ToWorld() * (Vec2(text.max.x, text.min.y) / pixelsPerUnit));
+    const Vec2 foot =
+        Owner().ToLocalPixels(label->Owner().ToWorld() * (Vec2(text.max.x, text.min.y) / pixelsPerUnit));
     painter.Quad({}, {foot + Vec2(caretWidth, 0), foot + Vec2(2 * caretWidth, text.Size().y)}, label->color);
 }
 

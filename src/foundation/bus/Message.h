@@ -45,9 +45,11 @@ enum class KyxMessageType {
 };
 
 constexpr auto EnumNames(KyxMessageType) {
-    return "OnGameStart OnGameEnd OnWinGame OnLoseGame OnDataChange OnCustomerBecameFirst OnCustomerStopWaiting "
+    return "OnGameStart OnGameEnd OnWinGame OnLoseGame OnDataChange OnCustomerBecameFirst "
+           "OnCustomerStopWaiting "
            "OnGamePlay OnGamePause OnCustomerOrder OnCustomerCheckout OnCustomerCheckin OnCollectibleSpend "
-           "OnWatchAds OnUpgrade OnShareScreenShot OnBuyFurniture OnRelaxProgressChange OnAddStar OnItemServed "
+           "OnWatchAds OnUpgrade OnShareScreenShot OnBuyFurniture OnRelaxProgressChange OnAddStar "
+           "OnItemServed "
            "OnSceneLoaded OnRoomLoaded OnCloseNoCoinPanel OnOpenShop OnPurchasedShop OnCloseShop "
            "OnClickCustomer OnCustomerCheckinFirst OnHideBottomRight OnShowBottomRight OnClickNotepad "
            "OnLoadingCompleted";

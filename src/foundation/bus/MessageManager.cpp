@@ -25,7 +25,8 @@ void MessageManager::SendMessage(const Message& message) {
     // Handlers may subscribe and unsubscribe, so the delivery goes by the list as it was.
     const auto list = subcribers[message.type];
     for (auto subscription = list.rbegin(); subscription != list.rend(); ++subscription) {
-        if ((*subscription)->life) Contain("a message handler", [&] { (*subscription)->handle->Handle(message); });
+        if ((*subscription)->life)
+            Contain("a message handler", [&] { (*subscription)->handle->Handle(message); });
     }
 }
 

@@ -22,8 +22,8 @@ void Gather(std::vector<Row>& ofHotel, int hotelId, std::vector<Row>& all) {
 
 void HotelDataController::OnRegistration() {
     for (const std::string& name : ListTextResources("HotelsData")) {
-        HotelData& hotel = hotelsData.emplace_back(
-            LoadTable<HotelData>(FirebaseServiceController::Instance().GetHotelData(name), "HotelsData/" + name));
+        HotelData& hotel = hotelsData.emplace_back(LoadTable<HotelData>(
+            FirebaseServiceController::Instance().GetHotelData(name), "HotelsData/" + name));
         Gather(hotel.rooms, hotel.id, roomsData);
         Gather(hotel.ingredients, hotel.id, ingredientsData);
         Gather(hotel.machines, hotel.id, machinesData);
@@ -63,7 +63,8 @@ std::vector<std::pair<int, UpgradeRecommendation>> HotelDataController::Recommen
 
 std::optional<UpgradeRecommendation> HotelDataController::GetUpgradeProgress(int chapter, int level) const {
     for (const auto& [forLevel, wanted] : RecommendationsOf(chapter)) {
-        if (forLevel == level && DataController::Instance().GetItemLevel(wanted.itemId) < wanted.level) return wanted;
+        if (forLevel == level && DataController::Instance().GetItemLevel(wanted.itemId) < wanted.level)
+            return wanted;
     }
     return {};
 }
@@ -78,7 +79,8 @@ int HotelDataController::GetMachineRecommendLevel(int id, int chapter, int level
 
 bool HotelDataController::IsIngredientUnlocked(int id) const {
     const IngredientData* ingredient = GetIngredientById(id);
-    return ingredient && LevelKey{ingredient->hotelId, ingredient->unlock} < LevelDataController::Instance().LatestKey();
+    return ingredient &&
+           LevelKey{ingredient->hotelId, ingredient->unlock} < LevelDataController::Instance().LatestKey();
 }
 
 std::string HotelDataController::SceneOf(const LevelData& level) const {

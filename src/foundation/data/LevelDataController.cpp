@@ -9,7 +9,8 @@ namespace lumen {
 
 void LevelDataController::OnRegistration() {
     for (const std::string& name : ListTextResources("LevelsData")) {
-        levelsData.push_back(LoadTable<LevelData>(FirebaseServiceController::Instance().GetLevelData(name), "LevelsData/" + name));
+        levelsData.push_back(LoadTable<LevelData>(FirebaseServiceController::Instance().GetLevelData(name),
+                                                  "LevelsData/" + name));
     }
     for (const LevelData& level : levelsData) byKey.emplace(level.Key(), &level);
 }
@@ -40,7 +41,8 @@ LevelKey LevelDataController::LatestKey() const {
 
 int LevelDataController::GetCurrentTotalPassedLevel() const {
     const LevelKey latest = LatestKey();
-    return static_cast<int>(std::ranges::count_if(levelsData, [&](const LevelData& level) { return level.Key() < latest; }));
+    return static_cast<int>(
+        std::ranges::count_if(levelsData, [&](const LevelData& level) { return level.Key() < latest; }));
 }
 
 const LevelData& LevelDataController::CurrentLevel() const {

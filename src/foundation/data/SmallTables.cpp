@@ -44,17 +44,21 @@ std::vector<BoostData> BoostDataController::UnlockedBoosts() const {
 std::string BoostDataController::GetBoostUnlockMessage(BoostType boostType) const {
     const BoostData* boost = GetBoostData(boostType);
     const std::vector<std::string> unlock = Split(boost ? boost->unlock : "", '_');
-    const HotelData* hotel = HotelDataController::Instance().GetHotelDataById(ParseInt(unlock.front()).value_or(0));
-    return FillIn(Localize("boost_unlock_message", "Unlock at Level {0} of {1}."), {unlock.back(), hotel ? hotel->hotelName : ""});
+    const HotelData* hotel =
+        HotelDataController::Instance().GetHotelDataById(ParseInt(unlock.front()).value_or(0));
+    return FillIn(Localize("boost_unlock_message", "Unlock at Level {0} of {1}."),
+                  {unlock.back(), hotel ? hotel->hotelName : ""});
 }
 
 void PassHelperController::OnRegistration() {
-    passHelpers = LoadTable<PassHelper>(FirebaseServiceController::Instance().GetPassHelperData(), "guarantee_pass_data");
+    passHelpers = LoadTable<PassHelper>(FirebaseServiceController::Instance().GetPassHelperData(),
+                                        "guarantee_pass_data");
 }
 
 const HelperData* PassHelperController::GetHelperData(int lostCount) const {
     for (const HelperData& row : passHelpers.passHelpers) {
-        if (row.id == lostCount || (row.id == longestHelpedStreak && lostCount > longestHelpedStreak)) return &row;
+        if (row.id == lostCount || (row.id == longestHelpedStreak && lostCount > longestHelpedStreak))
+            return &row;
     }
     return nullptr;
 }
@@ -65,16 +69,20 @@ HelperData PassHelperController::CurrentHelp() const {
 }
 
 void PlayerClassifyController::LoadData() {
-    playerClassifyData = LoadTable<PlayerClassifyData>(FirebaseServiceController::Instance().GetPlayerClassifyData(), "player_classify_data");
+    playerClassifyData = LoadTable<PlayerClassifyData>(
+        FirebaseServiceController::Instance().GetPlayerClassifyData(), "player_classify_data");
 }
 
 int PlayerClassifyController::GetPlayerClassifyLevel() const {
     const float spent = Prefs().GetFloat(TOTAL_IAP_SPENDED);
     for (int tier = 3; tier >= 0; --tier) {
-        if (spent > static_cast<float>(playerClassifyData.moneyThresholds.at(tier))) return firstPayingClass + tier;
+        if (spent > static_cast<float>(playerClassifyData.moneyThresholds.at(tier)))
+            return firstPayingClass + tier;
     }
     const int passed = LevelDataController::Instance().GetCurrentTotalPassedLevel();
-    return passed > playerClassifyData.levelThresholds.at(1) ? 2 : passed > playerClassifyData.levelThresholds.at(0) ? 1 : 0;
+    return passed > playerClassifyData.levelThresholds.at(1)   ? 2
+           : passed > playerClassifyData.levelThresholds.at(0) ? 1
+                                                               : 0;
 }
 
 const AdsSettings& PlayerClassifyController::GetAdsSettings() const {

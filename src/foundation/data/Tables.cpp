@@ -9,21 +9,27 @@
 
 namespace lumen {
 
-LUMEN_JSON_RECORD(RoomData, id, roomName, checkInRewards, checkoutReward, ordersWaitTime, upgradePrices, upgradeDuration, upgradeGemPrices)
-LUMEN_JSON_RECORD(IngredientData, id, level, unlock, ingredientName, golds, upgradePrices, upgradeDuration, upgradeGemPrices)
-LUMEN_JSON_RECORD(MachineData, id, level, unlock, machineName, workTimes, upgradePrices, upgradeDuration, count, upgradeGemPrices)
+LUMEN_JSON_RECORD(RoomData, id, roomName, checkInRewards, checkoutReward, ordersWaitTime, upgradePrices,
+                  upgradeDuration, upgradeGemPrices)
+LUMEN_JSON_RECORD(IngredientData, id, level, unlock, ingredientName, golds, upgradePrices, upgradeDuration,
+                  upgradeGemPrices)
+LUMEN_JSON_RECORD(MachineData, id, level, unlock, machineName, workTimes, upgradePrices, upgradeDuration,
+                  count, upgradeGemPrices)
 LUMEN_JSON_RECORD(HotelData, id, hotelName, sceneName, upgradeRecommends, rooms, ingredients, machines)
 LUMEN_JSON_RECORD(CustomerData, appearDelay, roomId, preOrder, totalOrder, postOrder, preCheckIn, preCheckOut)
 LUMEN_JSON_RECORD(OrderData, orderIds)
-LUMEN_JSON_RECORD(LevelData, chapter, id, difficulty, limitTime, objectiveId, objective, maxQueueCount, star, suffix, conditions, customers, orderInterval, orders)
+LUMEN_JSON_RECORD(LevelData, chapter, id, difficulty, limitTime, objectiveId, objective, maxQueueCount, star,
+                  suffix, conditions, customers, orderInterval, orders)
 LUMEN_JSON_RECORD(BoostData, id, unlock, name)
 LUMEN_JSON_RECORD(BoostWrap, boosts)
 LUMEN_JSON_RECORD(HelperData, id, speedMult, maxQueue, orderIntervalPlus, workTimeMult, greenTimePlus)
 LUMEN_JSON_RECORD(PassHelper, passHelpers)
 LUMEN_JSON_RECORD(AdsSetting, adsName, adsQuota, adsCooldown)
 LUMEN_JSON_RECORD(AdsSettings, adsSettings)
-LUMEN_JSON_RECORD(AdsFullCondition, chapter, level, pauseThreshold, failThreshold, winThreshold, giveUpThreshold, adsCooldown)
-LUMEN_JSON_RECORD(PlayerClassifyData, levelThresholds, moneyThresholds, adsSettingsCollection, adsFullConditions)
+LUMEN_JSON_RECORD(AdsFullCondition, chapter, level, pauseThreshold, failThreshold, winThreshold,
+                  giveUpThreshold, adsCooldown)
+LUMEN_JSON_RECORD(PlayerClassifyData, levelThresholds, moneyThresholds, adsSettingsCollection,
+                  adsFullConditions)
 LUMEN_JSON_RECORD(Pack, id, price, lifeTime, items, amounts)
 LUMEN_JSON_RECORD(Packs, packs)
 
@@ -42,7 +48,9 @@ bool IsComplete(const BoostWrap& table) {
 }
 
 bool IsComplete(const PassHelper& table) {
-    return std::ranges::all_of(std::array{0, 1, 2, 3, 4}, [&](int streak) { return FindRow(table.passHelpers, streak, &HelperData::id) != nullptr; });
+    return std::ranges::all_of(std::array{0, 1, 2, 3, 4}, [&](int streak) {
+        return FindRow(table.passHelpers, streak, &HelperData::id) != nullptr;
+    });
 }
 
 bool IsComplete(const PlayerClassifyData& table) {

@@ -200,7 +200,8 @@ struct Packs {
 };
 
 /// Reads a table's text; throws when it does not parse or lacks what the game will look up in it.
-/// There is one for `HotelData`, `LevelData`, `BoostWrap`, `PassHelper`, `PlayerClassifyData`, `Packs` and `Pack`.
+/// There is one for `HotelData`, `LevelData`, `BoostWrap`, `PassHelper`, `PlayerClassifyData`, `Packs` and
+/// `Pack`.
 template <class Table>
 Table ParseTable(const std::string& json);
 

@@ -21,19 +21,24 @@ bool IsFurtherOn(const GameData& cloud) {
 
 }  // namespace
 
-Task<> FirebaseServiceController::SignInWithFBToken(std::string token, Report successCallback, Report failCallback) {
-    return SignIn({.providerId = facebookProvider, .accessToken = std::move(token)}, std::move(successCallback), std::move(failCallback));
+Task<> FirebaseServiceController::SignInWithFBToken(std::string token, Report successCallback,
+                                                    Report failCallback) {
+    return SignIn({.providerId = facebookProvider, .accessToken = std::move(token)},
+                  std::move(successCallback), std::move(failCallback));
 }
 
-Task<> FirebaseServiceController::SignInWithAppleId(std::string identityToken, std::string authorizationCode, std::string rawNonce,
-                                                    Report successCallback, Report failCallback) {
-    return SignIn({appleProvider, "", std::move(identityToken), std::move(rawNonce), std::move(authorizationCode)},
-                  std::move(successCallback), std::move(failCallback));
+Task<> FirebaseServiceController::SignInWithAppleId(std::string identityToken, std::string authorizationCode,
+                                                    std::string rawNonce, Report successCallback,
+                                                    Report failCallback) {
+    return SignIn(
+        {appleProvider, "", std::move(identityToken), std::move(rawNonce), std::move(authorizationCode)},
+        std::move(successCallback), std::move(failCallback));
 }
 
 Task<> FirebaseServiceController::SignIn(Credential credential, Report successCallback, Report failCallback) {
     if (!firebaseAuth || (credential.accessToken.empty() && credential.idToken.empty())) {
-        Log::Error("Could not start the sign-in: {}", firebaseAuth ? "there is no token" : "the service is not available");
+        Log::Error("Could not start the sign-in: {}",
+                   firebaseAuth ? "there is no token" : "the service is not available");
         co_return Tell(failCallback, "SignInWithCredentialAsync encountered an error:");
     }
     const bool isApple = credential.providerId == appleProvider;

@@ -54,7 +54,8 @@ Routine FirebaseServiceController::LoadSplashAtLatest() {
 }
 
 void FirebaseServiceController::LoadSplashOnce() {
-    if (std::exchange(shouldAutoLoadSplash, false)) SceneController::Instance().LoadScene("Splash", false, false, true, false);
+    if (std::exchange(shouldAutoLoadSplash, false))
+        SceneController::Instance().LoadScene("Splash", false, false, true, false);
 }
 
 std::string FirebaseServiceController::GetHotelData(const std::string& key) const {

@@ -72,12 +72,14 @@ void DataController::SaveData() {
 }
 
 void DataController::ResetData() {
-    ReplaceData(GameData(HotelDataController::Instance().hotelsData, LevelDataController::Instance().levelsData,
+    ReplaceData(GameData(HotelDataController::Instance().hotelsData,
+                         LevelDataController::Instance().levelsData,
                          BoostDataController::Instance().Boosts()));
 }
 
 void DataController::ReplaceData(GameData record) {
-    record.UpdateGamedata(HotelDataController::Instance().hotelsData, LevelDataController::Instance().levelsData,
+    record.UpdateGamedata(HotelDataController::Instance().hotelsData,
+                          LevelDataController::Instance().levelsData,
                           BoostDataController::Instance().Boosts());
     if (gameData) replaced.push_back(std::move(gameData));
     gameData = std::make_unique<GameData>(std::move(record));
@@ -143,7 +145,8 @@ int DataController::GetTotalStar() const {
     const LevelKey latest = table.LatestKey();
     int stars = 0;
     for (const LevelState& state : Data().levels) {
-        const LevelData* level = state.Key() < latest ? table.GetLevelData(state.chapterId, state.id) : nullptr;
+        const LevelData* level =
+            state.Key() < latest ? table.GetLevelData(state.chapterId, state.id) : nullptr;
         if (level) stars = Sum(stars, level->star);
     }
     return stars;
@@ -167,7 +170,8 @@ bool DataController::IsUnlockHouse(int id) const {
 }
 
 bool DataController::IsUnlockRoom(int houseId, int roomId) const {
-    return roomId > 0 ? GetInGameDecoHouse(houseId).GetInGameDecoRoom(roomId - 1).IsFinish() : IsUnlockHouse(houseId);
+    return roomId > 0 ? GetInGameDecoHouse(houseId).GetInGameDecoRoom(roomId - 1).IsFinish()
+                      : IsUnlockHouse(houseId);
 }
 
 bool DataController::IsUnlockRoom(const std::string& roomId) const {

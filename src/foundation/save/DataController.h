@@ -84,7 +84,9 @@ public:
     bool IsUnlockRoom(int houseId, int roomId) const;
     bool IsUnlockRoom(const std::string& roomId) const;
     bool CheckFurnitureUnlockByAds(const std::string& furnitureId) const;
-    void AddFurnitureUnlockByAds(const std::string& furnitureId) { Data().FurnitureUnlockByAds.push_back(furnitureId); }
+    void AddFurnitureUnlockByAds(const std::string& furnitureId) {
+        Data().FurnitureUnlockByAds.push_back(furnitureId);
+    }
 
     /// What else starts once the save, the game events and the player's class are there.
     Event<> onLoaded;

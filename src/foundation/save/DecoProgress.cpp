@@ -18,12 +18,14 @@ bool InGameDecoRoom::IsReadyToBuy(const FurnitureItem& item) {
 }
 
 int InGameDecoRoom::NumberFurnitureUnlock() const {
-    return static_cast<int>(std::ranges::count_if(Furniture, FurnitureStatus::IsPlaced, &KeyValuePair::Value));
+    return static_cast<int>(
+        std::ranges::count_if(Furniture, FurnitureStatus::IsPlaced, &KeyValuePair::Value));
 }
 
 InGameDecoRoom& InGameDecoHouse::GetInGameDecoRoom(int id) {
     if (InGameDecoRoom* saved = FindRow(Rooms, id, &InGameDecoRoom::ID)) return *saved;
-    InGameDecoRoom& room = Rooms.emplace_back(InGameDecoRoom{.ID = id, .RoomID = HouseID + "_ROOM" + std::to_string(id)});
+    InGameDecoRoom& room =
+        Rooms.emplace_back(InGameDecoRoom{.ID = id, .RoomID = HouseID + "_ROOM" + std::to_string(id)});
     const HouseData* house = GetHouseDataDefault(ID);
     if (const DecoRoomData* configured = house ? house->GetDecoRoomData(id) : nullptr) {
         for (const FurnitureItem& item : configured->Furniture) room.GetFurniture(item.ID);

@@ -27,7 +27,9 @@ struct InGameDecoRoom {
     /// The item's entry, made as locked when there is none. It holds until the next look-up.
     KeyValuePair& GetFurniture(const std::string& id);
     std::string GetFurnitureStatus(const std::string& id) { return GetFurniture(id).Value; }
-    void SetFurnitureStatus(const std::string& id, const std::string& state) { GetFurniture(id).Value = state; }
+    void SetFurnitureStatus(const std::string& id, const std::string& state) {
+        GetFurniture(id).Value = state;
+    }
     /// Not bought yet, and its prerequisite is placed.
     bool IsReadyToBuy(const FurnitureItem& item);
 

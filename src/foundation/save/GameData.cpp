@@ -51,7 +51,8 @@ void Merge(List& stored, const List& fresh, KeyOf keyOf) {
 
 }  // namespace
 
-GameData::GameData(const Hotels& hotels, const Levels& levelsData, const Boosts& boostsData) : heartTimeStamp(Utils::UtcStamp()) {
+GameData::GameData(const Hotels& hotels, const Levels& levelsData, const Boosts& boostsData)
+    : heartTimeStamp(Utils::UtcStamp()) {
     UpdateGamedata(hotels, levelsData, boostsData);
     for (CollectibleState& collectible : collectibles) {
         const BoostType type{collectible.id};

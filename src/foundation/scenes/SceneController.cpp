@@ -96,7 +96,8 @@ Routine SceneController::BundleToBundle(std::string sceneName) {
 
     curtain->HideProgressBar();
     curtain->FadeOut();
-    for (float passed = 0; passed < curtainOpens; passed += TimeScale() > 0 && DeltaTime() > 0 ? DeltaTime() : RealDeltaTime()) {
+    for (float passed = 0;
+         passed<curtainOpens; passed += TimeScale()> 0 && DeltaTime() > 0 ? DeltaTime() : RealDeltaTime()) {
         co_await NextFrame();
     }
     world.UnloadScene(loading->scene);
@@ -119,7 +120,9 @@ Routine SceneController::LoadWithProgress(std::string sceneName, Ref<LoadSceneCo
 
 Routine SceneController::FinishProgress(Ref<LoadSceneController> curtain) {
     if (!shouldWaitForAssetLoading) {
-        Tween::Value(*curtain, loaded, 1, barFills, [curtain](float shown) { curtain->UpdateProgressBar(shown); }).InRealTime();
+        Tween::Value(*curtain, loaded, 1, barFills, [curtain](float shown) {
+            curtain->UpdateProgressBar(shown);
+        }).InRealTime();
         co_await RealSeconds(barFills);
         co_return;
     }
@@ -172,7 +175,8 @@ void SceneLoader::Describe(Description& d) {
 }
 
 void SceneLoader::OnClickLoadScene(const std::string& sceneName) const {
-    SceneController::Instance().LoadScene(sceneName, saveData, isCurrentAddressable, isNextAddressable, false);
+    SceneController::Instance().LoadScene(sceneName, saveData, isCurrentAddressable, isNextAddressable,
+                                          false);
 }
 
 void SceneLoader::OnClickSplashPlayBtn() const {

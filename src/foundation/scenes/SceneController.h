@@ -13,12 +13,14 @@ public:
     /// Lets time run and, unless a load is under way, starts one and sends `OnSceneLoaded`. The two flags
     /// say whether the scene that is left, and the one that is entered, come from the bundles. With the
     /// last, the curtain waits up to 2 s for `OnRoomLoaded`.
-    void LoadScene(const std::string& sceneName, bool saveData, bool isCurrentAddressable, bool isNextAddressable,
-                   bool waitForAssets);
+    void LoadScene(const std::string& sceneName, bool saveData, bool isCurrentAddressable,
+                   bool isNextAddressable, bool waitForAssets);
 
     /// The two usual loads, both behind the curtain: the lobby with its room, and a level.
     void LoadMenu() { LoadScene("Menu", false, true, true, true); }
-    void LoadLevelScene(const std::string& sceneName, bool saveData = false) { LoadScene(sceneName, saveData, true, true, false); }
+    void LoadLevelScene(const std::string& sceneName, bool saveData = false) {
+        LoadScene(sceneName, saveData, true, true, false);
+    }
 
     bool IsLoadingScene() const { return isLoadingScene; }
     void Handle(const Message&) override { shouldWaitForAssetLoading = false; }

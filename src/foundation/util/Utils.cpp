@@ -51,17 +51,23 @@ std::string Utils::FormatTime(int timeMinute) {
 }
 
 std::string Utils::FormatTimeSecond(int timeSecond) {
-    const auto twoDigits = [](int value) { return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value)); };
+    const auto twoDigits = [](int value) {
+        return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value));
+    };
     const int hours = timeSecond / secondsPerHour;
-    const std::string rest = twoDigits(timeSecond / secondsPerMinute % 60) + ":" + twoDigits(timeSecond % secondsPerMinute);
+    const std::string rest =
+        twoDigits(timeSecond / secondsPerMinute % 60) + ":" + twoDigits(timeSecond % secondsPerMinute);
     return hours == 0 ? rest : fmt::format("{}:{}", hours, rest);
 }
 
 std::string Utils::XOROperator(std::string_view input, std::string_view key) {
-    const auto isAscii = [](std::string_view text) { return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; }); };
+    const auto isAscii = [](std::string_view text) {
+        return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; });
+    };
     if (key.empty() || !isAscii(key)) throw std::invalid_argument("the key must be ASCII and not empty");
     const auto scramble = [&](auto units) {
-        for (size_t index = 0, turn = 0; index < units.size(); ++index, turn = turn + 1 == key.size() ? 0 : turn + 1) {
+        for (size_t index = 0, turn = 0; index < units.size();
+             ++index, turn = turn + 1 == key.size() ? 0 : turn + 1) {
             units[index] ^= key[turn];
         }
         return units;

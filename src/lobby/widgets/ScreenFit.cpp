@@ -46,8 +46,10 @@ void AutoSizeObjects::OnStart() {
     Scale(ListOverLayObjects, OverLaySizeAlongRaito);
 }
 
-void AutoSizeObjects::Scale(const std::vector<Ref<Object>>& objects, const std::vector<KeyValuePair>& sizes) const {
-    const auto entry = std::ranges::find_if(sizes, [&](const KeyValuePair& size) { return IsAbout(Raito, size.GetKeyToFloat()); });
+void AutoSizeObjects::Scale(const std::vector<Ref<Object>>& objects,
+                            const std::vector<KeyValuePair>& sizes) const {
+    const auto entry = std::ranges::find_if(
+        sizes, [&](const KeyValuePair& size) { return IsAbout(Raito, size.GetKeyToFloat()); });
     if (entry == sizes.end()) return;
     for (const Ref<Object>& object : objects) {
         if (object) object->scale *= entry->GetValueToFloat();

@@ -19,7 +19,8 @@ void MoveObject::OnStart() {
 }
 
 void MoveObject::OnUpdate() {
-    if (movementType == MoveType::Spin) Owner().rotation = std::fmod(Owner().rotation + speed * isFlip * DeltaTime(), 360.0f);
+    if (movementType == MoveType::Spin)
+        Owner().rotation = std::fmod(Owner().rotation + speed * isFlip * DeltaTime(), 360.0f);
 }
 
 void Rotate::OnUpdate() {

@@ -32,7 +32,9 @@ struct HttpRequest {
 struct HttpResponse {
     bool IsOk() const { return status >= 200 && status < 300; }
     /// Empty when all is well. It never holds the address, which may carry a token.
-    std::string Error() const { return IsOk() ? "" : status == 0 ? failure : "HTTP/1.1 " + std::to_string(status); }
+    std::string Error() const {
+        return IsOk() ? "" : status == 0 ? failure : "HTTP/1.1 " + std::to_string(status);
+    }
 
     /// 0 when no answer came; `failure` then says why.
     int status = 0;

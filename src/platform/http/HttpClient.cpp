@@ -32,7 +32,8 @@ bool HasNetworkInterface() {
     bool found = false;
     for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
         const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-        found |= (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+        found |= (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & IFF_RUNNING) &&
+                 !(entry->ifa_flags & IFF_LOOPBACK);
     }
     freeifaddrs(interfaces);
     return found;
@@ -61,7 +62,8 @@ class HttpClient::Transfer {
 public:
     Transfer(HttpClient& client, const HttpRequest& request, bool isOnThisMachine, bool isSecret)
         : client(client), maxBytes(request.maxReplyBytes) {
-        for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        for (const auto& [name, value] : request.headers)
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
         headers = curl_slist_append(headers, "Expect:");
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -71,8 +73,10 @@ public:
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
         }
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.method == "GET" && !isSecret));
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request.url.starts_with("https") ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION,
+                         static_cast<long>(request.method == "GET" && !isSecret));
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirects);
         if (isOnThisMachine) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -99,7 +103,8 @@ public:
     }
 
     HttpResponse TakeResponse() {
-        if (result != CURLE_OK) return Failed(result == CURLE_WRITE_ERROR ? tooLarge : curl_easy_strerror(*result));
+        if (result != CURLE_OK)
+            return Failed(result == CURLE_WRITE_ERROR ? tooLarge : curl_easy_strerror(*result));
         long status = 0;
         const char* type = nullptr;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -161,7 +166,8 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
         answer = intercept(request);
     }
     if (!answer && url->IsLocalServices()) answer = Use<LocalServices>().Handle(request);
-    return answer ? Deliver(std::move(request), std::move(*answer)) : Exchange(std::move(request), url->IsOnThisMachine(), isSecret);
+    return answer ? Deliver(std::move(request), std::move(*answer))
+                  : Exchange(std::move(request), url->IsOnThisMachine(), isSecret);
 }
 
 Task<HttpResponse> HttpClient::Deliver(HttpRequest request, HttpResponse answer) {
@@ -186,7 +192,8 @@ Task<HttpResponse> HttpClient::Exchange(HttpRequest request, bool isOnThisMachin
     Transfer transfer(*this, request, isOnThisMachine, isSecret);
     connections->Poll();
     // Time in which no frame ran, as in a pause, is not held against the server.
-    for (double waited = 0; waited < request.timeout; waited += std::fmin(RealDeltaTime(), Clock::longestFrame)) {
+    for (double waited = 0; waited < request.timeout;
+         waited += std::fmin(RealDeltaTime(), Clock::longestFrame)) {
         co_await NextFrame();
         if (isOffline) co_return Failed(noNetwork);
         connections->Poll();

@@ -20,7 +20,9 @@ std::string Take(char* text, int length = -1) {
 
 std::optional<Url> Url::Parse(const std::string& text) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    if (text.find('\0') != text.npos || curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return {};
+    if (text.find('\0') != text.npos ||
+        curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return {};
     const auto part = [&](CURLUPart which) {
         char* value = nullptr;
         curl_url_get(parsed.get(), which, &value, 0);
@@ -37,7 +39,8 @@ bool Url::IsLocalServices() const {
 
 bool Url::IsOnThisMachine() const {
     in_addr address{};
-    const bool isLoopback = inet_pton(AF_INET, host.c_str(), &address) == 1 && ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    const bool isLoopback =
+        inet_pton(AF_INET, host.c_str(), &address) == 1 && ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
     return isLoopback || host == "localhost" || host == "[::1]" || IsLocalServices();
 }
 
@@ -55,7 +58,8 @@ std::string PercentDecode(std::string_view text) {
 std::string EncodeQuery(const std::vector<std::pair<std::string, std::string>>& values) {
     std::vector<std::string> pairs;
     pairs.reserve(values.size());
-    for (const auto& [name, value] : values) pairs.push_back(PercentEncode(name) + "=" + PercentEncode(value));
+    for (const auto& [name, value] : values)
+        pairs.push_back(PercentEncode(name) + "=" + PercentEncode(value));
     return Join(pairs, "&");
 }
 
@@ -63,7 +67,8 @@ std::map<std::string, std::string> DecodeQuery(std::string_view query) {
     std::map<std::string, std::string> values;
     for (const std::string& pair : Split(ReplaceAll(std::string(query), "+", " "), '&')) {
         const size_t equals = pair.find('=');
-        if (equals != pair.npos) values[PercentDecode(pair.substr(0, equals))] = PercentDecode(pair.substr(equals + 1));
+        if (equals != pair.npos)
+            values[PercentDecode(pair.substr(0, equals))] = PercentDecode(pair.substr(equals + 1));
     }
     return values;
 }

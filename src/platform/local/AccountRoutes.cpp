@@ -31,8 +31,9 @@ HttpResponse SignInWithIdp(LocalServices& services, const Call& call) {
     auto credential = DecodeQuery(call.Body().at("postBody").get<std::string>());
     const std::string& provider = credential["providerId"];
     const std::string hashedNonce = credential.contains("nonce") ? Sha256Hex(credential["nonce"]) : "";
-    const auto account = services.CheckToken(ProviderPurpose(provider, hashedNonce),
-                                             credential[credential.contains("id_token") ? "id_token" : "access_token"]);
+    const auto account =
+        services.CheckToken(ProviderPurpose(provider, hashedNonce),
+                            credential[credential.contains("id_token") ? "id_token" : "access_token"]);
     if (!account) return LocalServices::Refuse(400, "INVALID_IDP_RESPONSE");
 
     const std::string userId = Sha256Hex(provider + "\n" + *account).substr(0, userIdLength);
@@ -55,7 +56,8 @@ HttpResponse RefreshToken(LocalServices& services, const Call& call) {
 /// A token reaches only its own user's node, so the file's name never comes from the caller.
 HttpResponse AccessNode(LocalServices& services, const Call& call) {
     const auto userId = services.CheckToken("id", call.Query("auth"));
-    if (!userId || call.rest != *userId + ".json") return LocalServices::Reply({{"error", "Permission denied"}}, 401);
+    if (!userId || call.rest != *userId + ".json")
+        return LocalServices::Reply({{"error", "Permission denied"}}, 401);
     const std::string node = "database/" + *userId;
     if (call.request.method == "PUT") services.Store(node, {{"value", ParseJson(call.request.body)}});
     return LocalServices::Reply(services.Load(node)["value"]);

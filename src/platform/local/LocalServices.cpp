@@ -28,7 +28,8 @@ Json LocalServices::Call::Body() const {
     return ParseJsonOrNull(request.body);
 }
 
-LocalServices::LocalServices(std::string stateFolder, std::string assetFolder, std::function<DateTime()> utcNow)
+LocalServices::LocalServices(std::string stateFolder, std::string assetFolder,
+                             std::function<DateTime()> utcNow)
     : stateFolder(std::move(stateFolder)), assetFolder(std::move(assetFolder)), utcNow(std::move(utcNow)) {
     AddAccountRoutes(*this);
     AddLogServerRoutes(*this);
@@ -46,9 +47,12 @@ HttpResponse LocalServices::Handle(const HttpRequest& request) {
     for (const RouteEntry& route : routes) {
         const bool isOpenEnded = route.path.ends_with('*');
         const std::string start = route.path.substr(0, route.path.size() - isOpenEnded);
-        if (route.method != request.method || !(isOpenEnded ? url->path.starts_with(start) : url->path == start)) continue;
+        if (route.method != request.method ||
+            !(isOpenEnded ? url->path.starts_with(start) : url->path == start))
+            continue;
         try {
-            return route.handler(*this, {request, origin, PercentDecode(url->path.substr(start.size())), DecodeQuery(url->query)});
+            return route.handler(*this, {request, origin, PercentDecode(url->path.substr(start.size())),
+                                         DecodeQuery(url->query)});
         } catch (const std::exception&) {
             return Refuse(400, "Bad request");
         }
@@ -65,26 +69,31 @@ Json LocalServices::Load(const std::string& name) const {
 }
 
 void LocalServices::Store(const std::string& name, const Json& state) const {
-    if (!ReplaceFile(stateFolder + "/" + name + ".json", DumpJson(state))) throw std::runtime_error("cannot store " + name);
+    if (!ReplaceFile(stateFolder + "/" + name + ".json", DumpJson(state)))
+        throw std::runtime_error("cannot store " + name);
 }
 
 void LocalServices::Journal(const std::string& name, const Json& entry) const {
     const std::string path = stateFolder + "/" + name + ".jsonl";
     std::error_code error;
     std::filesystem::create_directories(stateFolder, error);
-    if (std::filesystem::file_size(path, error) > longestJournal && !error) std::filesystem::rename(path, path + ".old", error);
+    if (std::filesystem::file_size(path, error) > longestJournal && !error)
+        std::filesystem::rename(path, path + ".old", error);
     std::ofstream(path, std::ios::app) << DumpJson(entry) << '\n';
 }
 
 std::string LocalServices::Sign(const std::string& purpose, const std::string& claim) {
     const std::string path = stateFolder + "/signing.key";
     if (signingKey.empty()) signingKey = ReadFile(path).value_or("");
-    if (signingKey.size() != signingKeyBytes) ReplaceFile(path, signingKey = SecureRandomBytes(signingKeyBytes));
+    if (signingKey.size() != signingKeyBytes)
+        ReplaceFile(path, signingKey = SecureRandomBytes(signingKeyBytes));
     return HmacSha256Hex(signingKey, purpose + "\n" + claim);
 }
 
-std::string LocalServices::IssueToken(const std::string& purpose, const std::string& subject, int lifetimeSeconds) {
-    const std::string claim = fmt::format("{}.{}", PercentEncode(subject), UtcNow().AddSeconds(lifetimeSeconds).Ticks());
+std::string LocalServices::IssueToken(const std::string& purpose, const std::string& subject,
+                                      int lifetimeSeconds) {
+    const std::string claim =
+        fmt::format("{}.{}", PercentEncode(subject), UtcNow().AddSeconds(lifetimeSeconds).Ticks());
     return claim + "." + Sign(purpose, claim);
 }
 

@@ -29,7 +29,8 @@ HttpResponse CheckGiftCode(LocalServices& services, const Call& call) {
         if (ToLower(name) != code) continue;
         Json redeemed = services.Load("redeemed_gift_codes");
         Json& devices = redeemed[code];
-        if (std::count(devices.begin(), devices.end(), body.at("deviceId")) > 0) return refuse("This code has already been used.");
+        if (std::count(devices.begin(), devices.end(), body.at("deviceId")) > 0)
+            return refuse("This code has already been used.");
         devices.push_back(body.at("deviceId"));
         services.Store("redeemed_gift_codes", redeemed);
         return LocalServices::Reply({{"code", 0}, {"result", {{"gift", gift}}}});
@@ -40,8 +41,10 @@ HttpResponse CheckGiftCode(LocalServices& services, const Call& call) {
 }  // namespace
 
 void AddLogServerRoutes(LocalServices& services) {
-    services.Route("POST", "/logServer/api/user/event", [](LocalServices& s, const Call& call) { return Record(s, call, "level_events"); });
-    services.Route("POST", "/logServer/api/user/log", [](LocalServices& s, const Call& call) { return Record(s, call, "log_lines"); });
+    services.Route("POST", "/logServer/api/user/event",
+                   [](LocalServices& s, const Call& call) { return Record(s, call, "level_events"); });
+    services.Route("POST", "/logServer/api/user/log",
+                   [](LocalServices& s, const Call& call) { return Record(s, call, "log_lines"); });
     services.Route("POST", "/logServer/api/giftcode/check", CheckGiftCode);
 }
 

@@ -17,16 +17,29 @@ namespace {
 constexpr const char* fileName = "notifications.json";
 
 Json ToJson(const Notification& n) {
-    return {{"id", n.id}, {"title", n.title}, {"body", n.body}, {"group", n.group}, {"deliveryTime", n.deliveryTime.ToString()},
-            {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon}, {"badgeNumber", n.badgeNumber.value_or(0)}, {"reschedule", n.reschedule}};
+    return {{"id", n.id},
+            {"title", n.title},
+            {"body", n.body},
+            {"group", n.group},
+            {"deliveryTime", n.deliveryTime.ToString()},
+            {"smallIcon", n.smallIcon},
+            {"largeIcon", n.largeIcon},
+            {"badgeNumber", n.badgeNumber.value_or(0)},
+            {"reschedule", n.reschedule}};
 }
 
 Notification FromJson(const Json& json) {
     const auto text = [&](const char* name) { return JsonMember<std::string>(json, name); };
     const int badge = JsonMember<int>(json, "badgeNumber");
-    return {JsonMember<int>(json, "id"), text("title"), text("body"), text("group"),
-            DateTime::Parse(text("deliveryTime")).value_or(DateTime()), text("smallIcon"), text("largeIcon"),
-            badge > 0 ? std::optional(badge) : std::nullopt, JsonMember<bool>(json, "reschedule")};
+    return {JsonMember<int>(json, "id"),
+            text("title"),
+            text("body"),
+            text("group"),
+            DateTime::Parse(text("deliveryTime")).value_or(DateTime()),
+            text("smallIcon"),
+            text("largeIcon"),
+            badge > 0 ? std::optional(badge) : std::nullopt,
+            JsonMember<bool>(json, "reschedule")};
 }
 
 }  // namespace
@@ -42,11 +55,15 @@ public:
 
     void Show(const Notification& notification, const NotificationChannel* channel) {
         Dismiss(notification.id);
-        const std::string icon = Resources::DefaultFolder() + "/art/title/notification/" + notification.largeIcon + ".png";
-        NotifyNotification* bubble = notify_notification_new(notification.title.c_str(), notification.body.c_str(), icon.c_str());
+        const std::string icon =
+            Resources::DefaultFolder() + "/art/title/notification/" + notification.largeIcon + ".png";
+        NotifyNotification* bubble =
+            notify_notification_new(notification.title.c_str(), notification.body.c_str(), icon.c_str());
         const bool isQuiet = channel && channel->style == NotificationChannel::Style::Quiet;
         const bool isUrgent = channel && channel->isHighPriority;
-        notify_notification_set_urgency(bubble, isUrgent ? NOTIFY_URGENCY_CRITICAL : isQuiet ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);
+        notify_notification_set_urgency(bubble, isUrgent  ? NOTIFY_URGENCY_CRITICAL
+                                                : isQuiet ? NOTIFY_URGENCY_LOW
+                                                          : NOTIFY_URGENCY_NORMAL);
         shown[notification.id] = bubble;
         if (!notify_notification_show(bubble, nullptr)) Log::Info("This desktop does not show notifications");
     }
@@ -71,7 +88,8 @@ NotificationsManager::~NotificationsManager() = default;
 
 void NotificationsManager::Initialize(std::vector<NotificationChannel> known) {
     channels = std::move(known);
-    for (const Json& entry : ParseJsonOrNull(ReadFile(DataPath(fileName)).value_or(""))) pending.push_back(FromJson(entry));
+    for (const Json& entry : ParseJsonOrNull(ReadFile(DataPath(fileName)).value_or("")))
+        pending.push_back(FromJson(entry));
     App().onBackgroundTick.Add(*this, [this] { HandleDue(true); });
 }
 

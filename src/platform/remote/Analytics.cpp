@@ -33,8 +33,9 @@ Task<> Analytics::PostAtEndOfFrame() {
     co_await EndOfFrame();
     const Settings& settings = Use<Settings>();
     const std::string& secret = settings.Get("keys.analytics");
-    const std::string url = settings.Address("analytics") + "/mp/collect?" +
-                            EncodeQuery({{"firebase_app_id", settings.Get("project.appId")}, {"api_secret", secret}});
+    const std::string url =
+        settings.Address("analytics") + "/mp/collect?" +
+        EncodeQuery({{"firebase_app_id", settings.Get("project.appId")}, {"api_secret", secret}});
     Json body = {{"app_instance_id", Use<Device>().id}, {"user_properties", Json::object()}};
     for (const auto& [name, value] : userProperties) body["user_properties"][name]["value"] = value;
 

@@ -19,7 +19,9 @@ public:
     };
 
     void LogEvent(std::string name, Parameters parameters = {});
-    void SetUserProperty(const std::string& name, std::string value) { userProperties[name] = std::move(value); }
+    void SetUserProperty(const std::string& name, std::string value) {
+        userProperties[name] = std::move(value);
+    }
     const std::map<std::string, std::string>& UserProperties() const { return userProperties; }
 
     Event<const Entry&> onEvent;

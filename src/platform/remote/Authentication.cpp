@@ -11,13 +11,15 @@ namespace {
 
 constexpr int unauthorized = 401;
 
-Task<HttpResponse> Post(const std::string& server, const std::string& path, const std::string& type, std::string body) {
+Task<HttpResponse> Post(const std::string& server, const std::string& path, const std::string& type,
+                        std::string body) {
     const Settings& settings = Use<Settings>();
-    return Use<HttpClient>().Send({.method = "POST",
-                                   .url = settings.Address(server) + path + "?key=" + PercentEncode(settings.Get("project.apiKey")),
-                                   .headers = {{"Content-Type", type}},
-                                   .body = std::move(body),
-                                   .carriesCredential = true});
+    return Use<HttpClient>().Send(
+        {.method = "POST",
+         .url = settings.Address(server) + path + "?key=" + PercentEncode(settings.Get("project.apiKey")),
+         .headers = {{"Content-Type", type}},
+         .body = std::move(body),
+         .carriesCredential = true});
 }
 
 std::string EncodeCredential(const Credential& credential) {
@@ -38,12 +40,16 @@ std::string NodeAddress(const std::string& key) {
 
 Task<Authentication::Result> Authentication::SignIn(Credential credential) {
     const int own = ++generation;
-    const Json body = {{"postBody", EncodeCredential(credential)}, {"requestUri", "http://localhost"}, {"returnSecureToken", true}};
-    const HttpResponse response = co_await Post("auth", "/v1/accounts:signInWithIdp", "application/json", DumpJson(body));
+    const Json body = {{"postBody", EncodeCredential(credential)},
+                       {"requestUri", "http://localhost"},
+                       {"returnSecureToken", true}};
+    const HttpResponse response =
+        co_await Post("auth", "/v1/accounts:signInWithIdp", "application/json", DumpJson(body));
     if (own != generation) co_return Result{"cancelled", true};
 
     const Json reply = ParseJsonOrNull(response.body);
-    if (!response.IsOk()) co_return Result{JsonMember(JsonMember<Json>(reply, "error"), "message", response.Error())};
+    if (!response.IsOk())
+        co_return Result{JsonMember(JsonMember<Json>(reply, "error"), "message", response.Error())};
     const auto id = JsonMember<std::string>(reply, "localId");
     const auto token = JsonMember<std::string>(reply, "idToken");
     if (id.empty() || token.empty()) co_return Result{"the reply names no user"};
@@ -78,8 +84,9 @@ Task<HttpResponse> Authentication::SendAsUser(HttpRequest request) {
 
 Task<bool> Authentication::Refresh() {
     const int own = generation;
-    const HttpResponse response = co_await Post("authToken", "/v1/token", "application/x-www-form-urlencoded",
-                                                EncodeQuery({{"grant_type", "refresh_token"}, {"refresh_token", refreshToken}}));
+    const HttpResponse response =
+        co_await Post("authToken", "/v1/token", "application/x-www-form-urlencoded",
+                      EncodeQuery({{"grant_type", "refresh_token"}, {"refresh_token", refreshToken}}));
     const Json reply = ParseJsonOrNull(response.body);
     if (own != generation || !response.IsOk() || !reply.contains("id_token")) co_return false;
     idToken = JsonMember<std::string>(reply, "id_token");

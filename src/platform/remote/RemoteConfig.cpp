@@ -27,21 +27,27 @@ RemoteConfig::RemoteConfig()
 std::string RemoteConfig::CheckDependencies() {
     const Settings& settings = Use<Settings>();
     if (settings.Get("project.id").empty()) return "no project id is set";
-    return Url::Parse(settings.Address("remoteConfig")) ? "" : "the remote configuration's address is not http or https";
+    return Url::Parse(settings.Address("remoteConfig"))
+               ? ""
+               : "the remote configuration's address is not http or https";
 }
 
 Task<std::string> RemoteConfig::Fetch() {
     const Settings& settings = Use<Settings>();
     const Device& device = Use<Device>();
-    const std::string url = fmt::format("{}/v1/projects/{}/namespaces/firebase:fetch?key={}", settings.Address("remoteConfig"),
-                                        PercentEncode(settings.Get("project.id")), PercentEncode(settings.Get("project.apiKey")));
-    const Json body = {{"appInstanceId", device.id}, {"appId", settings.Get("project.appId")}, {"appVersion", device.appVersion}};
+    const std::string url =
+        fmt::format("{}/v1/projects/{}/namespaces/firebase:fetch?key={}", settings.Address("remoteConfig"),
+                    PercentEncode(settings.Get("project.id")), PercentEncode(settings.Get("project.apiKey")));
+    const Json body = {{"appInstanceId", device.id},
+                       {"appId", settings.Get("project.appId")},
+                       {"appVersion", device.appVersion}};
     const HttpResponse response = co_await Use<HttpClient>().Send(HttpRequest::PostJson(url, DumpJson(body)));
     if (!response.IsOk()) co_return response.Error();
 
     const Json reply = ParseJsonOrNull(response.body);
     if (!reply.contains("entries") && !reply.contains("state")) co_return "the reply holds no configuration";
-    if (JsonMember<std::string>(reply, "state") != "NO_CHANGE") fetched = JsonMember<Entries>(reply, "entries");
+    if (JsonMember<std::string>(reply, "state") != "NO_CHANGE")
+        fetched = JsonMember<Entries>(reply, "entries");
     co_return "";
 }
 

@@ -55,7 +55,8 @@ AdsData& AdsController::RecordOf(const std::string& adsName) {
 }
 
 AdsSetting AdsController::GetAdsSettingByName(const std::string& adsName) const {
-    const auto found = std::ranges::find(adsSettings.rbegin(), adsSettings.rend(), adsName, &AdsSetting::adsName);
+    const auto found =
+        std::ranges::find(adsSettings.rbegin(), adsSettings.rend(), adsName, &AdsSetting::adsName);
     return found == adsSettings.rend() ? AdsSetting() : *found;
 }
 
@@ -133,8 +134,10 @@ void AdsController::ShowInterstitial(InterstitialKind type) {
     if (PlayerClassifyController::Instance().IsPaidUser() || HasBoughtAnyPack()) return;
     if (LevelDataController::Instance().LatestKey() < LevelKey{rule.chapter, rule.level}) return;
 
-    const std::array thresholds = {rule.pauseThreshold, rule.winThreshold, rule.failThreshold, rule.giveUpThreshold};
-    if (const auto kind = static_cast<size_t>(type); kind < absorbed.size() && absorbed[kind] < thresholds[kind]) {
+    const std::array thresholds = {rule.pauseThreshold, rule.winThreshold, rule.failThreshold,
+                                   rule.giveUpThreshold};
+    if (const auto kind = static_cast<size_t>(type);
+        kind < absorbed.size() && absorbed[kind] < thresholds[kind]) {
         ++absorbed[kind];
         return;
     }

@@ -45,7 +45,8 @@ public:
     bool CanOffer(const std::string& adsName) { return CanShowAds(adsName) && IsRewardVideoAdsReady(); }
     /// Logs "ads_show".
     static void LogOffer(const std::string& adsName);
-    /// Shows a video, and tells when it has closed whether the reward was earned; false at once with none ready.
+    /// Shows a video, and tells when it has closed whether the reward was earned; false at once with none
+    /// ready.
     Task<bool> WatchVideo();
 
     // Interstitials

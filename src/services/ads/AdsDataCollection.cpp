@@ -30,7 +30,8 @@ void AdsDataCollection::UpdateAdsCollection(const std::vector<AdsSetting>& rules
 }
 
 AdsData* AdsDataCollection::Find(const std::string& adsName) {
-    const auto found = std::ranges::find(adsCollection.rbegin(), adsCollection.rend(), adsName, &AdsData::adsName);
+    const auto found =
+        std::ranges::find(adsCollection.rbegin(), adsCollection.rend(), adsName, &AdsData::adsName);
     return found == adsCollection.rend() ? nullptr : &*found;
 }
 

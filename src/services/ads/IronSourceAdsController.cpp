@@ -27,11 +27,14 @@ Routine IronSourceAdsController::Initialise() {
     service.onRewardedVideo.Add(*this, [this](Mediation::RewardedEvent event) {
         // A copy, since the action may ask for the next video.
         const Callback action = event == Mediation::RewardedEvent::Rewarded ? onUserEarnedReward
-                                : event == Mediation::RewardedEvent::Closed ? onAdClosed : Callback();
+                                : event == Mediation::RewardedEvent::Closed ? onAdClosed
+                                                                            : Callback();
         if (action) action();
     });
     service.onInterstitial.Add(*this, [this](Mediation::InterstitialEvent event) {
-        if (event == Mediation::InterstitialEvent::ShowFailed || event == Mediation::InterstitialEvent::Closed) LoadInterstitial();
+        if (event == Mediation::InterstitialEvent::ShowFailed ||
+            event == Mediation::InterstitialEvent::Closed)
+            LoadInterstitial();
     });
 }
 

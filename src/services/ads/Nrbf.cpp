@@ -7,8 +7,16 @@ namespace {
 
 using namespace std::string_view_literals;
 
-/// The header record (root 1, header -1, version 1.0), and the start of a BinaryObjectString record with id 1.
-constexpr std::string_view opening = "\x00" "\x01\x00\x00\x00" "\xff\xff\xff\xff" "\x01\x00\x00\x00" "\x00\x00\x00\x00" "\x06" "\x01\x00\x00\x00"sv;
+/// The header record (root 1, header -1, version 1.0), and the start of a BinaryObjectString record with
+/// id 1.
+constexpr std::string_view opening =
+    "\x00"
+    "\x01\x00\x00\x00"
+    "\xff\xff\xff\xff"
+    "\x01\x00\x00\x00"
+    "\x00\x00\x00\x00"
+    "\x06"
+    "\x01\x00\x00\x00"sv;
 constexpr char messageEnd = 0x0b;
 
 // A length is written seven bits at a time, lowest first, in five bytes at most.
@@ -31,13 +39,15 @@ std::string ReadString(std::string_view stream) {
     stream.remove_prefix(opening.size());
     size_t length = 0;
     for (int shift = 0;; shift += bitsPerByte) {
-        if (stream.empty() || shift >= mostLengthBits) throw std::runtime_error("the string's length is malformed");
+        if (stream.empty() || shift >= mostLengthBits)
+            throw std::runtime_error("the string's length is malformed");
         const auto byte = static_cast<unsigned char>(stream.front());
         stream.remove_prefix(1);
         length |= static_cast<size_t>(byte & ~moreFollows) << shift;
         if (!(byte & moreFollows)) break;
     }
-    if (length >= stream.size() || stream[length] != messageEnd) throw std::runtime_error("the stream is cut short");
+    if (length >= stream.size() || stream[length] != messageEnd)
+        throw std::runtime_error("the stream is cut short");
     return std::string(stream.substr(0, length));
 }
 

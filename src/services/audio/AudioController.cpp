@@ -33,8 +33,10 @@ void AudioController::SetMusic(bool isOn) {
     if (isOn && !musicSource->IsPlaying()) musicSource->Play();
     // A fade-out that was left running would stop music that has been switched back on.
     fade.Stop();
-    fade = Tween::Value(*this, musicSource->Volume(), isOn ? originVol : 0, fadeSeconds, [this](float volume) { musicSource->SetVolume(volume); })
-               .Curve(isOn ? Ease::InQuad : Ease::OutQuad).InRealTime();
+    fade = Tween::Value(*this, musicSource->Volume(), isOn ? originVol : 0, fadeSeconds,
+                        [this](float volume) { musicSource->SetVolume(volume); })
+               .Curve(isOn ? Ease::InQuad : Ease::OutQuad)
+               .InRealTime();
     if (!isOn) fade.OnComplete([this] { musicSource->Stop(); });
 }
 

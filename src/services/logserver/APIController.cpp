@@ -10,8 +10,10 @@
 
 namespace lumen {
 
-LUMEN_JSON_RECORD(LevelTracking, appId, deviceId, version, os, deviceName, facebookId, firebaseId, name, value, num)
-LUMEN_JSON_RECORD(ZubLog, appId, deviceId, version, os, deviceName, facebookId, firebaseId, name, log, iapType)
+LUMEN_JSON_RECORD(LevelTracking, appId, deviceId, version, os, deviceName, facebookId, firebaseId, name,
+                  value, num)
+LUMEN_JSON_RECORD(ZubLog, appId, deviceId, version, os, deviceName, facebookId, firebaseId, name, log,
+                  iapType)
 
 namespace {
 
@@ -43,7 +45,8 @@ DeviceInfoTracking::DeviceInfoTracking()
       os(std::to_string(OsNumber())),
       deviceName(Use<Device>().model) {}
 
-LevelTracking::LevelTracking(std::string name, std::string value, int num) : name(std::move(name)), value(std::move(value)), num(num) {
+LevelTracking::LevelTracking(std::string name, std::string value, int num)
+    : name(std::move(name)), value(std::move(value)), num(num) {
     if (const auto& user = Use<Authentication>().CurrentUser()) firebaseId = user->id;
 }
 
@@ -68,16 +71,19 @@ Routine APIController::Post(std::string request, std::string url) {
     }
 }
 
-void APIController::RedeemGiftCode(const std::string& giftCode, std::function<void(const Pack&)> successCallback,
+void APIController::RedeemGiftCode(const std::string& giftCode,
+                                   std::function<void(const Pack&)> successCallback,
                                    std::function<void(const std::string&)> errorCallback) {
     const DeviceInfoTracking device;
-    const Json request = {{"appId", device.appId}, {"deviceId", device.deviceId}, {"os", OsNumber()}, {"code", giftCode}};
+    const Json request = {
+        {"appId", device.appId}, {"deviceId", device.deviceId}, {"os", OsNumber()}, {"code", giftCode}};
     StartRoutine(CheckGiftCode(DumpJson(request), std::move(successCallback), std::move(errorCallback)));
 }
 
 Routine APIController::CheckGiftCode(std::string request, std::function<void(const Pack&)> successCallback,
                                      std::function<void(const std::string&)> errorCallback) {
-    const HttpResponse response = co_await Use<HttpClient>().Send(HttpRequest::PostJson(AddressOf(GIFT_CODE_URL), request));
+    const HttpResponse response =
+        co_await Use<HttpClient>().Send(HttpRequest::PostJson(AddressOf(GIFT_CODE_URL), request));
     const Json reply = ParseJsonOrNull(response.body);
     if (!response.IsOk()) {
         Log::Warning("Error : {}", response.Error());

@@ -11,7 +11,10 @@ constexpr int noonHour = 12;
 constexpr int eveningHour = 19;
 
 NotificationChannel Channel(std::string id, std::string name, std::string description) {
-    return {.id = std::move(id), .name = std::move(name), .description = std::move(description), .vibrationPattern = {0, 100}};
+    return {.id = std::move(id),
+            .name = std::move(name),
+            .description = std::move(description),
+            .vibrationPattern = {0, 100}};
 }
 
 /// The next time that the local clock strikes that hour.
@@ -45,17 +48,20 @@ void PushNotificationController::InitLocalPush() {
     Remind(isSwapped ? ComeBack : ComeBackAgain, Next(eveningHour).AddDays(2), reminderChannel);
 }
 
-void PushNotificationController::Remind(Id id, DateTime deliveryTime, const std::string& channelId, const std::string& subject) {
+void PushNotificationController::Remind(Id id, DateTime deliveryTime, const std::string& channelId,
+                                        const std::string& subject) {
     const std::string number = std::to_string(id);
-    SendNotification(Localize("noti_tittle_" + number), FillIn(Localize("noti_des_" + number), {subject}), deliveryTime, id, false, id,
-                     channelId, smallIconName, largeIconName);
+    SendNotification(Localize("noti_tittle_" + number), FillIn(Localize("noti_des_" + number), {subject}),
+                     deliveryTime, id, false, id, channelId, smallIconName, largeIconName);
 }
 
-void PushNotificationController::SendNotification(std::string title, std::string body, DateTime deliveryTime, std::optional<int> badgeNumber,
-                                                  bool reschedule, int id, const std::string& channelId, std::string smallIcon, std::string largeIcon) {
+void PushNotificationController::SendNotification(std::string title, std::string body, DateTime deliveryTime,
+                                                  std::optional<int> badgeNumber, bool reschedule, int id,
+                                                  const std::string& channelId, std::string smallIcon,
+                                                  std::string largeIcon) {
     if (!manager || !manager->IsInitialized()) return;
-    manager->Schedule({id, std::move(title), std::move(body), channelId.empty() ? gameChannel : channelId, deliveryTime,
-                       std::move(smallIcon), std::move(largeIcon), badgeNumber, reschedule});
+    manager->Schedule({id, std::move(title), std::move(body), channelId.empty() ? gameChannel : channelId,
+                       deliveryTime, std::move(smallIcon), std::move(largeIcon), badgeNumber, reschedule});
 }
 
 void PushNotificationController::CancelNotification(int notificationId) {

@@ -26,8 +26,9 @@ public:
 
     /// Schedules one of the game's own in the usual way; `subject` fills the "{0}" of its text.
     void Remind(Id id, DateTime deliveryTime, const std::string& channelId, const std::string& subject = "");
-    void SendNotification(std::string title, std::string body, DateTime deliveryTime, std::optional<int> badgeNumber,
-                          bool reschedule, int id, const std::string& channelId, std::string smallIcon, std::string largeIcon);
+    void SendNotification(std::string title, std::string body, DateTime deliveryTime,
+                          std::optional<int> badgeNumber, bool reschedule, int id,
+                          const std::string& channelId, std::string smallIcon, std::string largeIcon);
     void CancelNotification(int notificationId);
 
 private:
