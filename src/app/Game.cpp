@@ -14,6 +14,7 @@ void SetUpGame(const std::string& servicesUrl) {
     RegisterFoundationComponents(registry);
     RegisterServiceComponents(registry);
     RegisterLobbyComponents(registry);
+    RegisterMenuComponents(registry);
 }
 
 void StartGame(const std::string& scene) {

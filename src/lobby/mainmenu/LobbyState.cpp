@@ -1,0 +1,223 @@
+#include "lobby/mainmenu/LobbyState.h"
+
+#include "engine/Engine.h"
+#include "foundation/Foundation.h"
+#include "foundation/scenes/LoadSceneController.h"
+#include "lobby/hearts/HeartTicker.h"
+#include "lobby/hearts/Hearts.h"
+#include "lobby/mainmenu/LevelEntry.h"
+
+namespace lumen {
+
+void LobbyState::Describe(Description& d) {
+    State::Describe(d);
+    d.Field("blockLobby", &LobbyState::blockLobby);
+    d.Field("switchWorldBtn", &LobbyState::switchWorldBtn);
+    d.Field("heartTicker", &LobbyState::heartTicker);
+    d.Field("levelText", &LobbyState::levelText);
+    d.Field("playBtn", &LobbyState::playBtn);
+    d.Field("playIcons", &LobbyState::playIcons);
+    d.Field("musicClip", &LobbyState::musicClip);
+    d.Field("subStateMachine", &LobbyState::subStateMachine);
+    d.Field("fog", &LobbyState::fog);
+    d.Field("raycastBlocker", &LobbyState::raycastBlocker);
+    d.Field("AniTopLeft", &LobbyState::AniTopLeft);
+    d.Field("AniLeft", &LobbyState::AniLeft);
+    d.Field("AniRight", &LobbyState::AniRight);
+    d.Field("AniButtonRight", &LobbyState::AniButtonRight);
+    d.Field("AniBotLeft", &LobbyState::AniBotLeft);
+    d.Field("AniBotRight", &LobbyState::AniBotRight);
+    d.Field("AniTopRight", &LobbyState::AniTopRight);
+    d.Field("AniCenter", &LobbyState::AniCenter);
+    d.Handler("OnClickPlay", &LobbyState::OnClickPlay);
+    d.Handler("OnClickSetting", &LobbyState::OnClickSetting);
+    d.Handler("OnClickBuyEnergy", &LobbyState::OnClickBuyEnergy);
+    d.Handler("OnClickChangeWorld", &LobbyState::OnClickChangeWorld);
+}
+
+LobbyState* LobbyState::Find() {
+    return FindFirst<LobbyState>();
+}
+
+void LobbyState::OnStart() {
+    blockLobby->SetActive(true);
+    switchWorldBtn->SetActive(LevelDataController::Instance().LatestKey().chapter > 1);
+    Subscribe(this, KyxMessageType::OnLoadingCompleted);
+}
+
+void LobbyState::OnEnable() {
+    const LevelDataController& levels = LevelDataController::Instance();
+    if (const LevelData* level = levels.currentLevel ? levels.currentLevel : levels.GetLastestLevel()) {
+        ShowLevel(*level);
+    }
+}
+
+void LobbyState::ShowLevel(const LevelData& level) const {
+    levelText->SetText(level.id);
+    playBtn->sprite = playIcons.at(level.difficulty);
+}
+
+// Menu groups
+
+void LobbyState::ShowTopMenu() const {
+    AniTopLeft->Play("TopLeftOn");
+}
+
+void LobbyState::HideTopMenu() const {
+    AniTopLeft->Play("TopLeftOff");
+}
+
+void LobbyState::ShowLeft() const {
+    AniLeft->Play("LeftOn");
+}
+
+void LobbyState::HideLeft() const {
+    AniLeft->Play("LeftOff");
+}
+
+void LobbyState::ShowRight() const {
+    AniRight->Play("RightOn");
+}
+
+void LobbyState::HideRight() const {
+    AniRight->Play("RightOff");
+}
+
+void LobbyState::ShowButtonRight() const {
+    AniButtonRight->Play("BtnRightIn");
+}
+
+void LobbyState::HideButtonRight() const {
+    AniButtonRight->Play("BtnRightOut");
+}
+
+void LobbyState::ShowBottomLeft() const {
+    AniBotLeft->Play("BottomLeftOn");
+}
+
+void LobbyState::HideBottomLeft() const {
+    AniBotLeft->Play("BottomLeftOff");
+}
+
+void LobbyState::ShowBottomRight() const {
+    AniBotRight->Play("BottomRightOn");
+    Send(KyxMessageType::OnShowBottomRight);
+}
+
+void LobbyState::HideBottomRight() const {
+    AniBotRight->Play("BottomRightOff");
+    Send(KyxMessageType::OnHideBottomRight);
+}
+
+void LobbyState::ShowTopRight() const {
+    AniTopRight->Play("TopLeftOn");
+}
+
+void LobbyState::HideTopRight() const {
+    AniTopRight->Play("TopLeftOff");
+}
+
+void LobbyState::ShowCenter() const {
+    AniCenter->Play("BottomCenterOn");
+}
+
+void LobbyState::HideCenter() const {
+    AniCenter->Play("BottomCenterOff");
+}
+
+void LobbyState::ShowAllMainMenuUI(bool ignoreTopMenu) {
+    const LobbyState* lobby = Find();
+    if (!lobby) return;
+    if (!ignoreTopMenu) lobby->ShowTopMenu();
+    lobby->ShowLeft();
+    lobby->ShowRight();
+    lobby->ShowButtonRight();
+    lobby->ShowBottomLeft();
+    lobby->ShowBottomRight();
+    lobby->ShowTopRight();
+    lobby->ShowCenter();
+}
+
+void LobbyState::HideAllMainMenuUI(bool ignoreTopMenu) {
+    const LobbyState* lobby = Find();
+    if (!lobby) return;
+    if (!ignoreTopMenu) lobby->HideTopMenu();
+    lobby->HideLeft();
+    lobby->HideRight();
+    lobby->HideButtonRight();
+    lobby->HideBottomRight();
+    lobby->HideBottomLeft();
+    lobby->HideTopRight();
+    lobby->HideCenter();
+}
+
+void LobbyState::ShowSideMenus() {
+    const LobbyState* lobby = Find();
+    if (!lobby) return;
+    lobby->ShowLeft();
+    lobby->ShowRight();
+    lobby->ShowCenter();
+}
+
+void LobbyState::HideSideMenus() {
+    const LobbyState* lobby = Find();
+    if (!lobby) return;
+    lobby->HideLeft();
+    lobby->HideRight();
+    lobby->HideCenter();
+}
+
+// Buttons
+
+void LobbyState::OnClickPlay() {
+    constexpr double ignoredFor = 0.5;
+    if (GameTime() < timeStamp + ignoredFor) return;
+    timeStamp = GameTime();
+    if (const LevelData* level = LevelDataController::Instance().currentLevel) {
+        StartRoutine(HandleLoadAssetAsync(fmt::format("Hotel{}", level->chapter)));
+    }
+}
+
+Routine LobbyState::HandleLoadAssetAsync([[maybe_unused]] std::string assetLabel) {
+    // This one is free, and needs no panel.
+    constexpr LevelKey levelWithoutPanel{1, 3};
+    const LevelDataController& levels = LevelDataController::Instance();
+    if (levels.LatestKey() == levelWithoutPanel) {
+        co_await DelayLoadHotel();
+    } else {
+        subStateMachine->ChangeState(PanelBeforeLevel(levels.CurrentLevel()));
+    }
+}
+
+Routine LobbyState::DelayLoadHotel() {
+    co_await Seconds(0.25);
+    LoadCurrentLevel();
+}
+
+void LobbyState::OnClickSetting() const {
+    HideSideMenus();
+    subStateMachine->ChangeState(LobbyPanel::settings);
+}
+
+void LobbyState::OnClickBuyEnergy() const {
+    if (Hearts::CanRefill()) subStateMachine->ChangeState(LobbyPanel::refill);
+}
+
+Task<> LobbyState::OnClickChangeWorld() {
+    constexpr double fogCloses = 0.9, screenSettles = 0.1, fogClears = 1;
+    const Ref<LoadSceneController> cover = fog.Instantiate();
+    cover->FadeIn();
+    const Ref<Object> blocker = raycastBlocker.Instantiate();
+    co_await RealSeconds(fogCloses);
+    if (!IsAlive()) co_return;
+    ChangeState("SelectHotelState");
+    co_await RealSeconds(screenSettles);
+    if (!IsAlive()) co_return;
+    cover->FadeOut();
+    co_await RealSeconds(fogClears);
+    if (!IsAlive()) co_return;
+    cover->Owner().Destroy();
+    blocker->Destroy();
+}
+
+}  // namespace lumen

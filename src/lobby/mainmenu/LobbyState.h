@@ -1,0 +1,113 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/content/Template.h"
+#include "engine/draw/Sprite.h"
+#include "engine/media/Sound.h"
+#include "engine/scene/StateMachine.h"
+#include "foundation/bus/Message.h"
+
+namespace lumen {
+
+class Animator;
+class HeartTicker;
+class Image;
+class LoadSceneController;
+class Text;
+struct LevelData;
+
+/// The lobby screen. LobbyState.cpp holds its menus and buttons, LobbyArrival.cpp the chain that runs once
+/// the scene has loaded, and LobbyPayout.cpp what follows a win.
+class LobbyState : public State, public IMessageHandle {
+public:
+    static void Describe(Description& d);
+    /// The lobby while it is the screen that shows; otherwise null. It comes back with all its menus.
+    static LobbyState* Find();
+
+    /// The scene has loaded.
+    void Handle(const Message& message) override;
+
+    // The eight menu groups
+
+    void ShowTopMenu() const;
+    void HideTopMenu() const;
+    void ShowLeft() const;
+    void HideLeft() const;
+    void ShowRight() const;
+    void HideRight() const;
+    void ShowButtonRight() const;
+    void HideButtonRight() const;
+    void ShowBottomLeft() const;
+    void HideBottomLeft() const;
+    void ShowBottomRight() const;
+    void HideBottomRight() const;
+    void ShowTopRight() const;
+    void HideTopRight() const;
+    void ShowCenter() const;
+    void HideCenter() const;
+
+    // These four are for panels, and do nothing where no lobby shows.
+
+    static void ShowAllMainMenuUI(bool ignoreTopMenu);
+    static void HideAllMainMenuUI(bool ignoreTopMenu);
+    /// The left, right and centre groups, which make way for most popups.
+    static void ShowSideMenus();
+    static void HideSideMenus();
+
+    // Buttons
+
+    void OnClickPlay();
+    void OnClickSetting() const;
+    void OnClickBuyEnergy() const;
+    Task<> OnClickChangeWorld();
+
+    // Steps of the chain; each popup's close callback is the next.
+
+    Task<> LoadLastestWorld();
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+
+    /// A step as a close callback, which is dropped if the lobby is gone by then.
+    template <class Step>
+    Callback Then(Step step) {
+        return Guard([this, step] { (this->*step)(); });
+    }
+
+    void ShowLevel(const LevelData& level) const;
+    Routine HandleLoadAssetAsync(std::string assetLabel);
+    Routine DelayLoadHotel();
+
+    Task<> Arrive();
+    void StartMusic() const;
+    void ChooseHotel();
+    void ActOnReturnCode();
+    void ReturnToPanel(const std::string& panelName);
+    Routine DelaySwitchPanel(std::string panelName);
+
+    Routine DelayReward();
+    void PayOut(const LevelData& won);
+
+    /// The hotel whose levels are offered.
+    int worldIndex = 1;
+    /// The game time of the last play press that counted.
+    double timeStamp = std::numeric_limits<double>::lowest();
+
+    Ref<Object> blockLobby;
+    Ref<Object> switchWorldBtn;
+    Ref<HeartTicker> heartTicker;
+    Ref<Text> levelText;
+    Ref<Image> playBtn;
+    /// By difficulty.
+    std::vector<Sprite> playIcons;
+    Sound musicClip;
+    Ref<StateMachine> subStateMachine;
+    Template<LoadSceneController> fog;
+    Template<> raycastBlocker;
+    Ref<Animator> AniTopLeft, AniLeft, AniRight, AniButtonRight, AniBotLeft, AniBotRight, AniTopRight,
+        AniCenter;
+};
+
+}  // namespace lumen
