@@ -6,6 +6,12 @@
 namespace lumen {
 
 TEST(Content, EverySceneTemplateClipAndTextLoads) {
+    Driver driver;
+    driver.Run("install all");
+    EXPECT_THAT(CheckAllContent(), testing::IsEmpty());
+}
+
+TEST(Content, WhatIsOnTheDeviceNeedsNoDownload) {
     const Driver driver;
     EXPECT_THAT(CheckAllContent(), testing::IsEmpty());
 }

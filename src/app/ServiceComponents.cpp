@@ -2,6 +2,8 @@
 #include "engine/content/Description.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/IronSourceAdsController.h"
+#include "services/assets/AddressableAssetBundleMonitor.h"
+#include "services/assets/DownloadAssetPanel.h"
 #include "services/audio/AudioController.h"
 #include "services/logserver/APIController.h"
 #include "services/notifications/PushNotificationController.h"
@@ -10,6 +12,7 @@ namespace lumen {
 
 void RegisterServiceComponents(Registry& registry) {
     registry.Add<AdsController, IronSourceAdsController>();
+    registry.Add<AddressableAssetBundleMonitor, DownloadAssetPanel, ArrowDownload>();
     registry.Add<AudioController, ButtonClickAudio, SceneMusic>();
     registry.Add<APIController, PushNotificationController>();
 }

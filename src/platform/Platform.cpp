@@ -5,6 +5,7 @@
 #include "engine/system/DataFolder.h"
 #include "platform/Settings.h"
 #include "platform/ads/AdSheet.h"
+#include "platform/bundles/AssetBundles.h"
 #include "platform/http/HttpClient.h"
 #include "platform/local/LocalServices.h"
 #include "platform/notifications/NotificationsManager.h"
@@ -13,11 +14,12 @@ namespace lumen {
 
 void StartPlatform(const std::string& servicesUrl) {
     Application& app = App();
-    const std::string& assets = app.Options().assetFolder;
+    const std::string assets =
+        app.Options().assetFolder.empty() ? Resources::DefaultFolder() : app.Options().assetFolder;
     app.Provide<Settings>(servicesUrl);
-    app.Provide<LocalServices>(DataPath("services"), assets.empty() ? Resources::DefaultFolder() : assets,
-                               UtcNow);
+    app.Provide<LocalServices>(DataPath("services"), assets, UtcNow);
     app.Provide<HttpClient>();
+    app.Provide<AssetBundles>(assets + "/bundles", DataPath("bundles"));
 
     Registry& registry = Use<Registry>();
     registry.Add<AdSheet>();

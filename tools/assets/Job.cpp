@@ -1,5 +1,6 @@
 #include "Job.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -30,10 +31,6 @@ Manifest ReadManifest(const fs::path& folder) {
     return manifest;
 }
 
-size_t Digest(const Job& job) {
-    return std::hash<std::string>()(job.recipe);
-}
-
 void Make(const Job& job, const fs::path& folder, const fs::path& scratch) {
     const fs::path file = folder / job.output;
     fs::create_directories(file.parent_path());
@@ -41,7 +38,52 @@ void Make(const Job& job, const fs::path& folder, const fs::path& scratch) {
     job.make(file, scratch);
 }
 
+/// Returns the jobs that failed, after printing why.
+std::vector<const Job*> MakeAll(const std::vector<const Job*>& due, const fs::path& folder) {
+    const fs::path scratch = folder / ".scratch";
+    std::atomic<size_t> next = 0;
+    std::mutex failure;
+    std::vector<const Job*> failed;
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned worker = 0; worker < std::max(1u, std::thread::hardware_concurrency()); ++worker) {
+            workers.emplace_back([&, worker] {
+                for (size_t index = next++; index < due.size(); index = next++) {
+                    try {
+                        Make(*due[index], folder, scratch / std::to_string(worker));
+                    } catch (const std::exception& error) {
+                        const std::lock_guard lock(failure);
+                        fmt::print(stderr, "{}: {}\n", due[index]->output, error.what());
+                        failed.push_back(due[index]);
+                    }
+                }
+            });
+        }
+    }
+    fs::remove_all(scratch);
+    return failed;
+}
+
+/// Removes a file that no job makes any more, unless it has only moved: then it spares that job its work.
+void Retire(const fs::path& file, size_t digest, std::vector<const Job*>& due, const fs::path& folder) {
+    const auto heir = std::ranges::find_if(due, [&](const Job* job) {
+        return job->output.ends_with(file.filename().string()) && Digest(*job) == digest;
+    });
+    if (heir == due.end() || !fs::exists(file)) {
+        fs::remove(file);
+        return;
+    }
+    const fs::path target = folder / (*heir)->output;
+    fs::create_directories(target.parent_path());
+    fs::rename(file, target);
+    due.erase(heir);
+}
+
 }  // namespace
+
+size_t Digest(const Job& job) {
+    return std::hash<std::string>()(job.recipe);
+}
 
 Job CopyJob(std::string output, std::string bytes) {
     return {std::move(output), bytes,
@@ -60,30 +102,19 @@ bool Bake(const std::vector<Job>& jobs, const fs::path& folder) {
         const auto known = before.extract(job.output);
         if (!known || known.mapped() != Digest(job) || !fs::exists(folder / job.output)) due.push_back(&job);
     }
-    for (const auto& [stale, digest] : before) fs::remove(folder / stale);
+    for (const auto& [stale, digest] : before) Retire(folder / stale, digest, due, folder);
 
-    const fs::path scratch = folder / ".scratch";
-    std::atomic<size_t> next = 0;
-    std::mutex failure;
     bool succeeded = true;
-    {
-        std::vector<std::jthread> workers;
-        for (unsigned worker = 0; worker < std::max(1u, std::thread::hardware_concurrency()); ++worker) {
-            workers.emplace_back([&, worker] {
-                for (size_t index = next++; index < due.size(); index = next++) {
-                    try {
-                        Make(*due[index], folder, scratch / std::to_string(worker));
-                    } catch (const std::exception& error) {
-                        const std::lock_guard lock(failure);
-                        fmt::print(stderr, "{}: {}\n", due[index]->output, error.what());
-                        after[due[index]->output] = 0;
-                        succeeded = false;
-                    }
-                }
-            });
+    std::ranges::stable_sort(due, {}, &Job::stage);
+    for (auto first = due.begin(); first != due.end();) {
+        const auto last = std::ranges::upper_bound(due, (*first)->stage, {}, &Job::stage);
+        const std::vector<const Job*> stage(first, last);
+        for (const Job* failed : succeeded ? MakeAll(stage, folder) : stage) {
+            after[failed->output] = 0;
+            succeeded = false;
         }
+        first = last;
     }
-    fs::remove_all(scratch);
 
     std::string manifest;
     for (const auto& [output, digest] : after) manifest += fmt::format("{} {}\n", digest, output);

@@ -17,10 +17,15 @@ struct Job {
     std::string recipe;
     /// Writes the file, using a scratch folder of its own. Throws when it cannot.
     std::function<void(const fs::path& file, const fs::path& scratch)> make;
+    /// Jobs of a later stage may read the outputs of earlier ones.
+    int stage = 0;
 };
 
 /// A job that writes `bytes` as they are.
 Job CopyJob(std::string output, std::string bytes);
+
+/// Changes whenever the job's recipe does.
+size_t Digest(const Job& job);
 
 /// Runs the jobs whose recipes changed, on every core, and removes files that no job makes any more.
 /// Returns false after printing what went wrong.

@@ -1,11 +1,12 @@
 // Bakes content/ into the folder the game reads: sheets become pictures, tunes and recipes become
-// sounds, and everything else is copied.
+// sounds, and everything else is copied. What belongs to a bundle is then packed into its zip.
 
 #include <algorithm>
 #include <iterator>
 
 #include <fmt/core.h>
 
+#include "Bundles.h"
 #include "Sheets.h"
 #include "Sounds.h"
 
@@ -13,9 +14,12 @@ using namespace assets;
 
 namespace {
 
+constexpr const char* bundleManifest = "bundles.yaml";
+
 std::vector<Job> JobsFor(const fs::path& content, const fs::path& file, Sheets& sheets) {
     const std::string folder = *file.begin();
     const std::string name = file.lexically_relative(folder).replace_extension();
+    if (file == bundleManifest) return {};
     if (folder == "art" && file.extension() == ".svg") return sheets.Pictures(name);
 
     const std::string bytes = ReadFile(content / file);
@@ -44,7 +48,12 @@ std::vector<Job> AllJobs(const fs::path& content) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
-        if (arguments.size() == 2) return Bake(AllJobs(arguments[0]), arguments[1]) ? 0 : 1;
+        if (arguments.size() == 2) {
+            const fs::path content = arguments[0], baked = fs::absolute(arguments[1]);
+            std::vector<Job> jobs = AllJobs(content);
+            PackBundles(jobs, ReadFile(content / bundleManifest), baked);
+            return Bake(jobs, baked) ? 0 : 1;
+        }
         if (arguments.size() == 4 && arguments[2] == "--proof") {
             Sheets sheets(fs::path(arguments[0]) / "art");
             return Bake(sheets.Proofs(arguments[3]), arguments[1]) ? 0 : 1;

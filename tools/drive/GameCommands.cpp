@@ -3,6 +3,8 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
+#include "platform/bundles/AssetBundles.h"
+#include "services/assets/AddressableAssetBundleMonitor.h"
 
 namespace lumen {
 namespace {
@@ -18,8 +20,25 @@ void Settle(Driver& driver) {
             "the game never finished loading");
 }
 
+/// What the prefetch would have brought a player by now.
+void InstallForecast() {
+    for (const std::string& label : AddressableAssetBundleMonitor::ForecastLabels())
+        Use<AssetBundles>().Link(label);
+}
+
+void Install(Driver&, Line wanted) {
+    AssetBundles& bundles = Use<AssetBundles>();
+    for (const std::string& label : wanted == "all" ? bundles.Labels() : std::vector{wanted})
+        Require(bundles.Link(label), "there is no such bundle");
+}
+
 void OpenScene(Driver& driver, Line name) {
     Settle(driver);
+    InstallForecast();
+    if (const auto words = Split(name, '_'); words.size() > 1 && words[0] == "Hotel") {
+        for (int hotel = ParseInt(words[1]).value_or(0); hotel > 0; --hotel)
+            Use<AssetBundles>().Link(HotelLabel(hotel));
+    }
     SceneController::Instance().LoadLevelScene(name);
     Settle(driver);
     Require(Use<World>().FindScene(name), "the scene did not load");
@@ -60,6 +79,7 @@ void SetBalance(Driver& driver, Line line) {
 void AddGameCommands(Commands& commands) {
     commands["ready"] = [](Driver& driver, Line) { Settle(driver); };
     commands["scene"] = OpenScene;
+    commands["install"] = Install;
     commands["level"] = OpenLevel;
     commands["save"] = [](Driver& driver, Line) {
         Settle(driver);
@@ -92,6 +112,7 @@ void PrepareProgress(Driver& driver, const std::string& levelKey) {
         }
     }
     data.SaveData();
+    InstallForecast();
 }
 
 }  // namespace lumen

@@ -32,6 +32,7 @@ LocalServices::LocalServices(std::string stateFolder, std::string assetFolder,
                              std::function<DateTime()> utcNow)
     : stateFolder(std::move(stateFolder)), assetFolder(std::move(assetFolder)), utcNow(std::move(utcNow)) {
     AddAccountRoutes(*this);
+    AddBundleRoutes(*this);
     AddLogServerRoutes(*this);
     AddProjectRoutes(*this);
 }

@@ -73,6 +73,7 @@ private:
 
 // The servers, a file each.
 void AddAccountRoutes(LocalServices& services);
+void AddBundleRoutes(LocalServices& services);
 void AddLogServerRoutes(LocalServices& services);
 void AddProjectRoutes(LocalServices& services);
 
