@@ -7,6 +7,7 @@ class Registry;
 // The components of each folder of the game, a source file each.
 void RegisterLobbyComponents(Registry& registry);
 void RegisterMenuComponents(Registry& registry);
+void RegisterScreenComponents(Registry& registry);
 void RegisterServiceComponents(Registry& registry);
 
 }  // namespace lumen

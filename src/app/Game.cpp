@@ -13,6 +13,7 @@ void SetUpGame(const std::string& servicesUrl) {
     Registry& registry = Use<Registry>();
     RegisterFoundationComponents(registry);
     RegisterServiceComponents(registry);
+    RegisterScreenComponents(registry);
     RegisterLobbyComponents(registry);
     RegisterMenuComponents(registry);
 }

@@ -9,6 +9,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/local/LocalServices.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "platform/store/StoreButton.h"
 
 namespace lumen {
 
@@ -22,7 +23,7 @@ void StartPlatform(const std::string& servicesUrl) {
     app.Provide<AssetBundles>(assets + "/bundles", DataPath("bundles"));
 
     Registry& registry = Use<Registry>();
-    registry.Add<AdSheet>();
+    registry.Add<AdSheet, StoreSheet, StoreButton>();
     registry.Add<NotificationsManager>();
 }
 

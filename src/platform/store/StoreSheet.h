@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/StandInSheet.h"
+
+namespace lumen {
+
+class Text;
+
+struct StoreProduct {
+    std::string id;
+    /// As the player reads it.
+    std::string price;
+};
+
+/// The test store: it names a product, and the purchase can be confirmed or cancelled.
+class StoreSheet : public StandInSheet {
+public:
+    static void Describe(Description& d);
+
+    /// Tells whether the purchase was confirmed.
+    static Task<bool> Purchase(const StoreProduct& product);
+
+    void OnClickConfirm() { Answer(true); }
+    void OnClickCancel() { Answer(false); }
+
+private:
+    void Answer(bool isConfirmed);
+
+    Ref<Text> productText;
+    Ref<Text> priceText;
+    TaskSource<bool> answer;
+};
+
+}  // namespace lumen
