@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
+#include "lobby/mainmenu/LobbyState.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"
 
@@ -150,6 +151,7 @@ Routine RewardPanel::OnClickWatchAd() {
 
 void RewardPanel::OnClickReceiveReward() {
     if (std::exchange(isReceived, true)) return;
+    LobbyState::ShowSideMenus();
     if (owed) owed->Claim();
     Send(KyxMessageType::OnDataChange);
     for (const PackItem item : ItemsOf(pack, multiplier)) {

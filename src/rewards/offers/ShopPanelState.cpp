@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
+#include "lobby/mainmenu/LobbyState.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -53,6 +54,7 @@ void ShopPanelState::OnClickMore() {
 
 Routine ShopPanelState::OnClickBack() {
     if (std::exchange(isClosing, true)) co_return;
+    LobbyState::ShowAllMainMenuUI(false);
     Owner().Get<Animator>().Play("Disappear");
     co_await RealSeconds(closeTime);
     ChangeState(0);
