@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Description.h"
+#include "engine/ui/Layout.h"
 
 namespace lumen {
 namespace {
@@ -95,6 +96,7 @@ void ScrollView::OnAnimate() {
 }
 
 void ScrollView::OnArrange() {
+    if (Layout* layout = content->TryGet<Layout>()) layout->Arrange();
     const Rect view = Owner().LocalRect();
     const Rect own = content->LocalRect();
     content->anchors.reset();

@@ -1,0 +1,134 @@
+#include "engine/content/Blueprints.h"
+#include "engine/system/Files.h"
+#include "support/EngineTest.h"
+
+namespace lumen {
+namespace {
+
+using testing::HasSubstr;
+
+class Till : public Component {
+public:
+    static void Describe(Description& d) {
+        d.Field("label", &Till::label);
+        d.Optional("chime", &Till::chime);
+        d.Optional("receipt", &Till::receipt);
+        d.Handler("Charge", &Till::Charge);
+    }
+    void Charge(int amount) { total += amount; }
+
+    Ref<Text> label;
+    Sound chime;
+    Template<Text> receipt;
+    int total = 0;
+};
+
+class Loader : public EngineTest {
+protected:
+    Loader() { Use<Registry>().Add<Till>(); }
+};
+
+TEST_F(Loader, AnIncludedTemplateTakesArgumentsAndOverridesAndKeepsItsOwnReferences) {
+    Use<Resources>().Overlay("templates/Till.yaml", R"yaml(
+params: {price: 1, caption: plain}
+Till: {label: Label}
+Button: {onClick: "Till.Charge(${price})"}
+children: [{name: Label, Text: {text: $caption, fontSize: 20}}])yaml");
+    Object& scene = Load(R"(
+- {template: Till}
+- {template: Till, with: {price: 5, caption: dear}, override: {Label: {Text: {fontSize: 50}}}, children: [{name: Extra}]}
+- {template: Till, Button: false})");
+    const auto tills = scene.FindAllBelow<Till>();
+    EXPECT_EQ(tills[0]->label->GetText(), "plain");
+    EXPECT_EQ(tills[1]->label->GetText(), "dear");
+    EXPECT_EQ(tills[1]->label->fontSize, 50);
+    EXPECT_EQ(tills[1]->Owner().ChildCount(), 2);
+    EXPECT_EQ(tills[2]->Owner().TryGet<Button>(), nullptr);
+    tills[1]->Owner().Get<Button>().onClick();
+    EXPECT_EQ(tills[0]->total, 0);
+    EXPECT_EQ(tills[1]->total, 5);
+}
+
+TEST_F(Loader, BrokenContentIsNamedByFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tilt:", "unknown component \"Tilt\""},
+        {"colour: red", "no property \"colour\""},
+        {"Text: {font: 3}", "no field \"font\""},
+        {"Text: {fontSize: big}", "not a number"},
+        {"Text: {key: nothing_says_this}", "unknown text key"},
+        {"Text: {align: Sideways}", "not one of"},
+        {"Image: {sprite: ui/kit/nothing}", "unknown picture"},
+        {"Till: {}", "needs \"label\""},
+        {"Till: {label: Nobody}", "no object \"Nobody\""},
+        {"Till: {label: Bare}", "has no Text"},
+        {"Till: {label: Twin}", "more than one"},
+        {"Till: {label: Label, chime: ui/nothing}", "unknown sound"},
+        {"Till: {label: Label, receipt: Nothing}", "no template"},
+        {"Button: {onClick: Till.Refund}", "no handler \"Refund\""},
+        {"Button: {onClick: Till.Charge(1)}", "no Till to call"},
+        {"Animator: {clips: ui/pop, start: Dance}", "unknown animation state"},
+        {"Animator: {clips: ui/toast}", "no object \"Note\""},
+        {"template: Nothing", "no template"},
+        {"override: {Nobody: {active: false}}", "to override"},
+        {"name: Again", "given twice"},
+        {"size: ]", ""},
+    };
+    int number = 0;
+    for (const auto& [line, problem] : cases) {
+        const std::string name = "Broken" + std::to_string(++number);
+        Use<Resources>().Overlay("templates/" + name + ".yaml",
+                                 fmt::format("name: Root\nchildren: [{{name: Label, Text: }}, {{name: "
+                                             "Bare}}, {{name: Twin}}, {{name: Twin}}]\n{}\n",
+                                             line));
+        EXPECT_THAT([&] { Loading::Build(Use<Blueprints>().Template(name), true); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(HasSubstr(name + ".yaml:3: "), HasSubstr(problem))))
+            << line;
+    }
+}
+
+TEST_F(Loader, TextsFollowTheLanguageFallBackToEnglishAndSurviveARestart) {
+    Use<Resources>().Overlay("text/Pirate/all.yaml", "play: Set sail");
+    const Text& label = Load("- {Text: {key: play}}").Child(0).Get<Text>();
+    Use<Localization>().SetLanguage("Pirate");
+    EXPECT_EQ(label.GetText(), "Set sail");
+    EXPECT_EQ(Localize("cancel"), "Cancel");
+    EXPECT_EQ(Localize("no_such_key", "Fallback"), "Fallback");
+    EXPECT_EQ(FillIn("{1} of {0} {2}", {"{1}", "b"}), "b of {1} {2}");
+    Start();
+    EXPECT_EQ(Use<Localization>().Language(), "Pirate");
+}
+
+using Storage = EngineTest;
+
+TEST_F(Storage, PreferencesSurviveARestartAndAnUnreadableFileIsSetAside) {
+    Prefs().SetInt("count", 3);
+    Prefs().SetFloat("whole", 2);
+    Start();
+    EXPECT_EQ(Prefs().GetInt("count"), 3);
+    EXPECT_EQ(Prefs().GetFloat("whole"), 2);
+    EXPECT_EQ(Prefs().GetInt("whole", -1), -1);
+
+    const std::string path = DataPath("preferences.json");
+    for (const char* noise : {"{\"count\": 3", "second"}) {
+        ReplaceFile(path, noise);
+        Start();
+        EXPECT_FALSE(Prefs().HasKey("count"));
+        Prefs().SetInt("count", 4);
+        Frames();
+    }
+    EXPECT_EQ(ReadFile(path + ".unreadable"), "{\"count\": 3");
+    EXPECT_EQ(ReadFile(path + ".unreadable2"), "second");
+}
+
+TEST_F(Storage, AFolderThatIsHeldOrCannotBeWrittenIsRefused) {
+    const auto opening = [](const std::string& path) { return [path] { DataFolder{path}; }; };
+    EXPECT_THAT(opening(folder.Path()),
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another running copy")));
+    ReplaceFile(DataPath("file"), "");
+    EXPECT_THAT(opening(DataPath("file/below")),
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
+}
+
+}  // namespace
+}  // namespace lumen

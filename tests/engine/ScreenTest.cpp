@@ -1,0 +1,197 @@
+#include "engine/draw/Display.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
+#include "support/EngineTest.h"
+
+namespace lumen {
+namespace {
+
+using testing::ElementsAre;
+
+class Ui : public EngineTest {
+protected:
+    /// Points are layout pixels from the middle of the screen, y up.
+    static Vec2 OnWindow(Vec2 point) { return Use<Screen>().FromWorld() * (point / pixelsPerUnit); }
+
+    void Drag(Vec2 from, Vec2 to, int frames = 1) const {
+        Use<Input>().Press(OnWindow(from));
+        for (int frame = 1; frame <= frames; ++frame) {
+            Use<Input>().Move(OnWindow(Lerp(from, to, static_cast<float>(frame) / frames)));
+            Frames();
+        }
+        Use<Input>().Release(OnWindow(to));
+        Frames();
+    }
+
+    /// The name of what answered a tap there.
+    std::string Tap(Vec2 point) {
+        Drag(point, point);
+        return std::exchange(answered, "");
+    }
+
+    void Listen(Object& scene) {
+        for (Button* button : scene.FindAllBelow<Button>()) {
+            button->onClick.Add(*button, [this, button] { answered += button->Owner().name; });
+        }
+        for (Selectable* thing : scene.FindAllBelow<Selectable>()) {
+            thing->onSelect.Add(*thing, [this, thing] { answered += thing->Owner().name; });
+        }
+    }
+
+    std::string answered;
+};
+
+TEST_F(Ui, ATapLandsOnWhatIsInFrontAtAnyScreenShape) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1920, 1080), Vec2(2340, 1080), Vec2(700, 1000)}) {
+        Start(1, size);
+        Listen(Load(R"(
+- Canvas:
+  children:
+    - {name: Corner, anchor: top-right, position: [-50, -50], size: 100, Button: }
+    - {name: Cover, position: [-100, 0], size: 100, Image: {mode: Solid}}
+    - {name: Glass, position: [100, 0], size: 100, blocksTaps: false, Image: {mode: Solid}}
+    - {name: Ghost, position: [0, 100], size: 100, alpha: 0, Button: }
+    - {name: Round, position: [0, -100], size: 100, Image: {sprite: ui/kit/disc, tapAlphaThreshold: 0.5}, Button: }
+    - {size: 20, position: [500, 0], Mask: , children: [{name: Masked, size: 100, Button: }]}
+- {name: Near, position: [0, -0.1], size: 60, Selectable: }
+- {name: Station, size: 400, Selectable: })"));
+        const Vec2 corner = Use<Screen>().View().max * pixelsPerUnit;
+        const std::pair<Vec2, const char*> taps[] = {{corner - 10.0f, "Corner"},
+                                                     {corner - 110.0f, ""},
+                                                     {{-100, 0}, ""},
+                                                     {{100, 0}, "Station"},
+                                                     {{0, 100}, "Station"},
+                                                     {{0, -100}, "Round"},
+                                                     {{45, -145}, "Station"},
+                                                     {{500, 0}, "Masked"},
+                                                     {{530, 0}, ""},
+                                                     {{0, 0}, "Near"}};
+        for (const auto& [point, name] : taps)
+            EXPECT_EQ(Tap(point), name) << size.x << " at " << point.x << "," << point.y;
+    }
+}
+
+TEST_F(Ui, AButtonNeedsThePressToEndOnIt) {
+    Object& scene = Load("- {Canvas: , children: [{name: Go, size: 200, Button: }]}");
+    Listen(scene);
+    Drag({0, 0}, {400, 0});
+    Drag({400, 0}, {0, 0});
+    EXPECT_EQ(answered, "");
+    Drag({-80, 0}, {80, 0});
+    EXPECT_EQ(std::exchange(answered, ""), "Go");
+    scene.Find("Go")->Get<Button>().interactable = false;
+    EXPECT_EQ(Tap({0, 0}), "");
+}
+
+TEST_F(Ui, AScrollViewTakesDragsFromItsButtonsGlidesAndStaysInBounds) {
+    Object& scene = Load(R"(
+- Canvas:
+  children:
+    - size: [300, 200]
+      ScrollView: {content: List}
+      children:
+        - name: List
+          Layout: {direction: Column, fitSize: true}
+          children: [{name: A, size: 200, Button: }, {name: Hidden, active: false, size: 200}, {name: B, size: 200, Button: }, {name: C, size: 200, Button: }])");
+    Listen(scene);
+    ScrollView& view = *FindFirst<ScrollView>();
+    Frames();
+    EXPECT_EQ(Tap({0, 0}), "A");
+    Drag({0, -50}, {0, 50}, 10);
+    const float whenLetGo = view.Position();
+    Run(3);
+    EXPECT_EQ(answered, "");
+    EXPECT_GT(view.Position(), whenLetGo + 0.1f);
+    Use<Input>().Wheel(-20);
+    Run(3);
+    EXPECT_NEAR(scene.Find("C")->WorldPosition().y, 0, 0.01);
+    view.Reveal(*scene.Find("B"));
+    Frames();
+    EXPECT_EQ(Tap({0, 90}), "B");
+}
+
+TEST_F(Ui, ACarouselSettlesOnACell) {
+    Load("- {Canvas: , Carousel: {totalCount: 3, cellWidth: 500}}");
+    Carousel& carousel = *FindFirst<Carousel>();
+    for (const auto& [distance, cell] : {std::pair{-40, 0}, {-120, 1}, {-900, 2}, {120, 1}}) {
+        Drag({0, 0}, {distance, 0}, 5);
+        Run(0.5);
+        EXPECT_EQ(carousel.Position(), cell) << distance;
+    }
+}
+
+TEST_F(Ui, TogglesSlidersAndTextFieldsTakeInput) {
+    Object& scene = Load(R"(
+- Canvas:
+  children:
+    - {name: A, position: [-200, 200], size: 80, Toggle: {isOn: true, group: ..}}
+    - {name: B, position: [200, 200], size: 80, Toggle: {group: ..}}
+    - {size: [400, 40], Slider: {handle: Knob}, children: [{name: Knob}]}
+    - {position: [0, -200], size: [400, 80], TextInput: {label: ., maxLength: 3}, Text: })");
+    Tap({200, 200});
+    Tap({200, 200});
+    EXPECT_TRUE(scene.Find("B")->Get<Toggle>().IsOn() && !scene.Find("A")->Get<Toggle>().IsOn());
+    Drag({0, 0}, {100, 300});
+    EXPECT_FLOAT_EQ(FindFirst<Slider>()->Value(), 0.75f);
+
+    Use<Input>().Type("unheard");
+    Frames();
+    Tap({0, -200});
+    Use<Input>().Type("aéüx");
+    Use<Input>().Key("Backspace");
+    Frames();
+    EXPECT_EQ(FindFirst<TextInput>()->Value(), "aé");
+}
+
+TEST_F(Ui, TextWrapsThenShrinksToFit) {
+    const auto set = [](const std::string& text, Vec2 box) {
+        return TextLayout({text, 40, Rect::Around(box, Vec2(0.5f))});
+    };
+    const TextLayout wrapped = set("one two three four", {220, 400});
+    EXPECT_EQ(wrapped.lineCount, 2);
+    EXPECT_EQ(wrapped.fontSize, 40);
+    const TextLayout shrunk = set("Donaudampfschiff", {220, 400});
+    EXPECT_TRUE(shrunk.fontSize < 40 && shrunk.bounds.Size().x <= 220 && !shrunk.overflows);
+    EXPECT_EQ(set("ようこそホテルへようこそ", {220, 400}).lineCount, 3);
+    EXPECT_TRUE(set(std::string(200, 'w'), {220, 50}).overflows);
+
+    const TextLayout tagged = set("a<color=#ff0000>b</color><c\xff", {});
+    ASSERT_EQ(tagged.characters.size(), 5u);
+    EXPECT_EQ(tagged.characters[1].taggedColor, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(tagged.characters[2].taggedColor);
+}
+
+TEST_F(Ui, TheScreenShowsLayersFillsMasksAndOpacity) {
+    Start(1, {480, 270});
+    Load(R"(
+- Canvas:
+  children:
+    - {position: [-600, 0], size: 200, Image: {mode: Solid, color: "#ff0000", fillAmount: 0.5}}
+    - {position: [-300, 0], size: 200, Image: {sprite: ui/kit/disc, color: "#00ff00", fill: Radial, fillAmount: 0.25}}
+    - {size: 100, Mask: , children: [{size: 200, Image: {mode: Solid, color: "#0000ff"}}]}
+    - {position: [300, 0], alpha: 0.5, children: [{size: 200, Image: {mode: Solid}}]}
+    - {position: [600, 0], size: 200, Image: {sprite: ui/kit/disc, color: "#ff0000", look: Greyed}}
+- {size: 3000, Image: {mode: Solid, color: "#000000"}})");
+    const Bitmap screen = CaptureScreen();
+    const auto at = [&](Vec2 point) {
+        const uint8_t* pixel =
+            screen.At(static_cast<int>(OnWindow(point).x), static_cast<int>(OnWindow(point).y));
+        return std::vector<int>(pixel, pixel + 3);
+    };
+    EXPECT_THAT(at({-650, 0}), ElementsAre(255, 0, 0));
+    EXPECT_THAT(at({-260, 40}), ElementsAre(0, 255, 0));
+    EXPECT_THAT(at({0, 0}), ElementsAre(0, 0, 255));
+    for (const Vec2 cutOff : {Vec2(-550, 0), Vec2(-260, -40), Vec2(-340, 40), Vec2(80, 0)})
+        EXPECT_THAT(at(cutOff), ElementsAre(0, 0, 0));
+    EXPECT_NEAR(at({300, 0})[0], 128, 1);
+    EXPECT_THAT(at({600, 0}), testing::Each(testing::AllOf(testing::Gt(0), at({600, 0})[0])));
+
+    const std::string png = screen.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png)->pixels, screen.pixels);
+    EXPECT_FALSE(Bitmap::Decode(png.substr(0, 60)));
+}
+
+}  // namespace
+}  // namespace lumen

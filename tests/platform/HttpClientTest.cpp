@@ -1,0 +1,78 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "engine/system/Links.h"
+#include "platform/Device.h"
+#include "platform/http/HttpClient.h"
+#include "support/GameTest.h"
+#include "support/ServicesProcess.h"
+
+namespace lumen {
+namespace {
+
+using testing::HasSubstr;
+
+class Outside : public GameTest {
+protected:
+    Outside() { Start(); }
+
+    HttpResponse Send(HttpRequest request) {
+        const Task<HttpResponse> task = Use<HttpClient>().Send(std::move(request));
+        EXPECT_FALSE(task.IsDone());
+        driver->WaitUntil([&] { return task.IsDone(); });
+        return task.Result();
+    }
+};
+
+TEST_F(Outside, UnsafeRequestsNeverLeave) {
+    requests.clear();
+    server = [](const HttpRequest&) { return HttpResponse{200}; };
+    const HttpRequest refused[] = {
+        {.url = "file:///etc/passwd"},
+        {.url = "http://example.com/", .carriesCredential = true},
+        {.url = "http://127.0.0.1.example.com/", .headers = {{"authorization", "Bearer x"}}},
+        {.url = "http://localhost@example.com/", .carriesCredential = true},
+        {.url = "https://example.com/", .headers = {{"Name", "a\r\nOther: b"}}},
+    };
+    for (const HttpRequest& request : refused) EXPECT_EQ(Send(request).status, 0) << request.url;
+    EXPECT_TRUE(RequestsTo("example.com").empty());
+    EXPECT_TRUE(Send({.url = "https://example.com/", .carriesCredential = true}).IsOk());
+    EXPECT_TRUE(Send({.url = "http://127.0.0.1:1/", .carriesCredential = true}).IsOk());
+}
+
+TEST_F(Outside, RealRequestsAreBoundedInTimeAndSize) {
+    const ServicesProcess services;
+    EXPECT_EQ(Send(HttpRequest::Get(services.Url() + "/nothing")).status, 404);
+    EXPECT_THAT(Send({.url = services.Url() + "/nothing", .maxReplyBytes = 4}).failure,
+                HasSubstr("too large"));
+
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_EQ(bind(silent, generic, length) + listen(silent, 1) + getsockname(silent, generic, &length), 0);
+    const std::string url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    EXPECT_THAT(Send({.url = url, .timeout = 0.1}).failure, HasSubstr("timeout"));
+    close(silent);
+    EXPECT_EQ(Send(HttpRequest::Get(url)).status, 0);
+
+    // Quitting breaks off what is still under way.
+    Use<HttpClient>().Send(HttpRequest::Get(services.Url()));
+}
+
+TEST_F(Outside, OnlyWebMailAndStoreLinksOpen) {
+    for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", "https://a b"})
+        EXPECT_FALSE(OpenUrl(url)) << url;
+    for (const char* url : {"https://example.com", "mailto:a@example.com", "market://details?id=a"})
+        EXPECT_TRUE(OpenUrl(url)) << url;
+    EXPECT_FALSE(Use<Links>().OpenDataFile(DataPath("../elsewhere")));
+}
+
+TEST_F(Outside, TheDeviceKeepsItsId) {
+    const std::string id = Use<Device>().id;
+    Start();
+    EXPECT_EQ(Use<Device>().id, id);
+}
+
+}  // namespace
+}  // namespace lumen
