@@ -1,6 +1,7 @@
 #include "lobby/mainmenu/LevelEntry.h"
 
 #include "foundation/Foundation.h"
+#include "services/assets/DownloadAssetPanel.h"
 
 namespace lumen {
 
@@ -14,6 +15,11 @@ const char* PanelBeforeLevel(const LevelData& level) {
     const auto due = HotelDataController::Instance().GetUpgradeProgress(level.chapter, level.id);
     const bool isGateOpen = !due || DataController::Instance().Data().HasMarker(due->itemId + due->level);
     return isGateOpen ? LobbyPanel::play : LobbyPanel::upgrade;
+}
+
+void HandleLoadAssetAsync(const Template<DownloadAssetPanel>& downloadPanel, Callback action) {
+    const int hotel = LevelDataController::Instance().CurrentLevel().chapter;
+    DownloadAssetPanel::WhenInstalled(downloadPanel, "Hotel" + std::to_string(hotel), std::move(action));
 }
 
 void LoadCurrentLevel() {

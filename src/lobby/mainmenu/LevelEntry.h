@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/content/Template.h"
+
 namespace lumen {
 
+class DownloadAssetPanel;
 struct LevelData;
 
 /// The states of the panel machine "SubCanvas", and the shop's in "Sub2Canvas".
@@ -19,6 +22,9 @@ const LevelData* LevelOfferedBy(int hotel);
 
 /// The play panel, or the upgrade panel while a recommendation for the level has yet to be shown.
 const char* PanelBeforeLevel(const LevelData& level);
+
+/// Runs `action` once the current level's hotel is on the device, which may take a download.
+void HandleLoadAssetAsync(const Template<DownloadAssetPanel>& downloadPanel, Callback action);
 
 void LoadCurrentLevel();
 

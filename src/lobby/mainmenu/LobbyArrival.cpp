@@ -72,7 +72,9 @@ void LobbyState::ChooseHotel() {
     const LevelDataController& levels = LevelDataController::Instance();
     const LevelKey latest = levels.LatestKey();
     // Whoever played an earlier hotel keeps seeing it, unless a new one is waiting to be opened.
-    worldIndex = levels.currentLevel && latest.id != 1 ? levels.currentLevel->chapter : latest.chapter;
+    const bool staysBehind =
+        levels.currentLevel && levels.currentLevel->chapter < latest.chapter && latest.id != 1;
+    worldIndex = staysBehind ? levels.currentLevel->chapter : latest.chapter;
 }
 
 void LobbyState::ActOnReturnCode() {

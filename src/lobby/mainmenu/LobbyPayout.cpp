@@ -5,15 +5,39 @@
 #include "lobby/mainmenu/LevelEntry.h"
 #include "lobby/mainmenu/LobbyEffect.h"
 #include "lobby/mainmenu/LobbyState.h"
+#include "lobby/mainmenu/NewHotelPanel.h"
+#include "lobby/mainmenu/ProgressBox.h"
+#include "rewards/daily/RewardPanel.h"
 
 namespace lumen {
+namespace {
+
+// Seconds that the payout's props get before a popup covers them.
+constexpr double boxDelay = 1.75;
+constexpr double milestoneDelay = 1.5;
+
+constexpr int firstNewHotelMarker = 100001;
+
+constexpr int HotelFinishedMarker(int hotel) {
+    return hotel * 10000;
+}
+
+}  // namespace
 
 Routine LobbyState::DelayReward() {
     LevelDataController& levels = LevelDataController::Instance();
     blockLobby->SetActive(true);
     const LevelData& won = *std::exchange(levels.lastestPassLevel, nullptr);
     PayOut(won);
-    co_await NextFrame();
+    if (levels.GetCurrentTotalPassedLevel() % LobbyEffect::levelsPerBox == 0) {
+        co_await RealSeconds(boxDelay);
+        OpenProgressBox(won);
+    } else if (const Callback step = MilestoneStep(won)) {
+        co_await RealSeconds(milestoneDelay);
+        step();
+    } else {
+        co_await NextFrame();
+    }
     Owner().Get<LobbyEffect>().InitProgressBar();
     blockLobby->SetActive(false);
 }
@@ -37,6 +61,50 @@ void LobbyState::PayOut(const LevelData& won) {
     MessageManager::Instance().SendMessageWithDelay({KyxMessageType::OnDataChange}, propsLand);
     effect.SpawnBoxPropEffect(levelText->Owner());
     effect.ShowProgressNumber();
+}
+
+Callback LobbyState::MilestoneStep([[maybe_unused]] const LevelData& won) {
+    const LevelKey next = LevelDataController::Instance().LatestKey();
+    if (next.chapter > 1 && next.id == 3) return Then(&LobbyState::SpawnRatePanel);
+    return {};
+}
+
+void LobbyState::OpenProgressBox(const LevelData& won) {
+    const LevelDataController& levels = LevelDataController::Instance();
+    DataController& data = DataController::Instance();
+    Callback onClose;
+    if (levels.LatestKey().chapter != won.chapter) {
+        if (!data.Data().AddMarker(HotelFinishedMarker(worldIndex))) {
+            LoadLastestWorld();
+            return;
+        }
+        const bool isFirstNewHotel = data.Data().AddMarker(firstNewHotelMarker);
+        data.SaveData();
+        onClose = Then(isFirstNewHotel ? &LobbyState::ChainSpawnNewHotelPanelAndTutorial
+                                       : &LobbyState::SpawnNewHotelPanel);
+    }
+    const ProgressBox box = ProgressBox::Draw(levels.GetCurrentTotalPassedLevel());
+    RewardPanel::Spawn(rewardPanel, box.pack,
+                       {.onClose = onClose, .canShowAds = true, .adsName = "x2Lobby", .skin = box.skin});
+}
+
+void LobbyState::SpawnRatePanel() const {
+    if (Prefs().GetInt(RatePanel::RATE_US) != 1) ratePanels.Spawn();
+}
+
+void LobbyState::SpawnNewHotelPanel() {
+    NewHotelPanel::Spawn(newHotelPanel, LevelDataController::Instance().LatestKey().chapter,
+                         Then(&LobbyState::LoadLastestWorld));
+}
+
+void LobbyState::ChainSpawnNewHotelPanelAndTutorial() {
+    NewHotelPanel::Spawn(newHotelPanel, LevelDataController::Instance().LatestKey().chapter,
+                         Then(&LobbyState::SpawnSwitchWorldTutorial));
+}
+
+void LobbyState::SpawnSwitchWorldTutorial() {
+    switchWorldBtn->SetActive(true);
+    LoadLastestWorld();
 }
 
 Task<> LobbyState::LoadLastestWorld() {

@@ -6,6 +6,9 @@
 #include "lobby/hearts/HeartTicker.h"
 #include "lobby/hearts/Hearts.h"
 #include "lobby/mainmenu/LevelEntry.h"
+#include "lobby/mainmenu/NewHotelPanel.h"
+#include "rewards/daily/RewardPanel.h"
+#include "services/assets/DownloadAssetPanel.h"
 
 namespace lumen {
 
@@ -21,6 +24,11 @@ void LobbyState::Describe(Description& d) {
     d.Field("subStateMachine", &LobbyState::subStateMachine);
     d.Field("fog", &LobbyState::fog);
     d.Field("raycastBlocker", &LobbyState::raycastBlocker);
+    d.Field("sub2StateMachine", &LobbyState::sub2StateMachine);
+    d.Field("downloadPanel", &LobbyState::downloadPanel);
+    d.Field("rewardPanel", &LobbyState::rewardPanel);
+    d.Field("newHotelPanel", &LobbyState::newHotelPanel);
+    d.Field("ratePanels", &LobbyState::ratePanels);
     d.Field("AniTopLeft", &LobbyState::AniTopLeft);
     d.Field("AniLeft", &LobbyState::AniLeft);
     d.Field("AniRight", &LobbyState::AniRight);
@@ -30,6 +38,7 @@ void LobbyState::Describe(Description& d) {
     d.Field("AniTopRight", &LobbyState::AniTopRight);
     d.Field("AniCenter", &LobbyState::AniCenter);
     d.Handler("OnClickPlay", &LobbyState::OnClickPlay);
+    d.Handler("OnClickShop", &LobbyState::OnClickShop);
     d.Handler("OnClickSetting", &LobbyState::OnClickSetting);
     d.Handler("OnClickBuyEnergy", &LobbyState::OnClickBuyEnergy);
     d.Handler("OnClickChangeWorld", &LobbyState::OnClickChangeWorld);
@@ -173,17 +182,16 @@ void LobbyState::OnClickPlay() {
     constexpr double ignoredFor = 0.5;
     if (GameTime() < timeStamp + ignoredFor) return;
     timeStamp = GameTime();
-    if (const LevelData* level = LevelDataController::Instance().currentLevel) {
-        StartRoutine(HandleLoadAssetAsync(fmt::format("Hotel{}", level->chapter)));
-    }
+    if (LevelDataController::Instance().currentLevel)
+        HandleLoadAssetAsync(downloadPanel, Then(&LobbyState::OfferLevel));
 }
 
-Routine LobbyState::HandleLoadAssetAsync([[maybe_unused]] std::string assetLabel) {
+void LobbyState::OfferLevel() {
     // This one is free, and needs no panel.
     constexpr LevelKey levelWithoutPanel{1, 3};
     const LevelDataController& levels = LevelDataController::Instance();
     if (levels.LatestKey() == levelWithoutPanel) {
-        co_await DelayLoadHotel();
+        StartRoutine(DelayLoadHotel());
     } else {
         subStateMachine->ChangeState(PanelBeforeLevel(levels.CurrentLevel()));
     }
@@ -192,6 +200,12 @@ Routine LobbyState::HandleLoadAssetAsync([[maybe_unused]] std::string assetLabel
 Routine LobbyState::DelayLoadHotel() {
     co_await Seconds(0.25);
     LoadCurrentLevel();
+}
+
+void LobbyState::OnClickShop() const {
+    HideAllMainMenuUI(false);
+    sub2StateMachine->ChangeState(LobbyPanel::shop);
+    Send(KyxMessageType::OnOpenShop);
 }
 
 void LobbyState::OnClickSetting() const {

@@ -7,13 +7,17 @@
 #include "engine/media/Sound.h"
 #include "engine/scene/StateMachine.h"
 #include "foundation/bus/Message.h"
+#include "lobby/panels/RatePanel.h"
 
 namespace lumen {
 
 class Animator;
+class DownloadAssetPanel;
 class HeartTicker;
 class Image;
 class LoadSceneController;
+class NewHotelPanel;
+class RewardPanel;
 class Text;
 struct LevelData;
 
@@ -58,12 +62,18 @@ public:
     // Buttons
 
     void OnClickPlay();
+    void OnClickShop() const;
     void OnClickSetting() const;
     void OnClickBuyEnergy() const;
     Task<> OnClickChangeWorld();
 
     // Steps of the chain; each popup's close callback is the next.
 
+    void SpawnRatePanel() const;
+    void SpawnNewHotelPanel();
+    /// The same for the first new hotel, which also brings the way to the hotel selection.
+    void ChainSpawnNewHotelPanelAndTutorial();
+    void SpawnSwitchWorldTutorial();
     Task<> LoadLastestWorld();
 
 private:
@@ -77,7 +87,7 @@ private:
     }
 
     void ShowLevel(const LevelData& level) const;
-    Routine HandleLoadAssetAsync(std::string assetLabel);
+    void OfferLevel();
     Routine DelayLoadHotel();
 
     Task<> Arrive();
@@ -89,6 +99,9 @@ private:
 
     Routine DelayReward();
     void PayOut(const LevelData& won);
+    /// What the win introduces to the player, a moment later; empty for most wins.
+    Callback MilestoneStep(const LevelData& won);
+    void OpenProgressBox(const LevelData& won);
 
     /// The hotel whose levels are offered.
     int worldIndex = 1;
@@ -103,9 +116,13 @@ private:
     /// By difficulty.
     std::vector<Sprite> playIcons;
     Sound musicClip;
-    Ref<StateMachine> subStateMachine;
+    Ref<StateMachine> subStateMachine, sub2StateMachine;
     Template<LoadSceneController> fog;
     Template<> raycastBlocker;
+    Template<DownloadAssetPanel> downloadPanel;
+    Template<RewardPanel> rewardPanel;
+    Template<NewHotelPanel> newHotelPanel;
+    RatePanel::Templates ratePanels;
     Ref<Animator> AniTopLeft, AniLeft, AniRight, AniButtonRight, AniBotLeft, AniBotRight, AniTopRight,
         AniCenter;
 };

@@ -1,0 +1,31 @@
+#include "lobby/panels/OutsideLinks.h"
+
+#include "engine/Application.h"
+#include "engine/system/Links.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "platform/http/Url.h"
+
+namespace lumen {
+namespace {
+
+constexpr const char* SUBJECT = "Lumenstay%20Feedback_id_";
+constexpr const char* BODY = "Your%20Feedback%20here:";
+
+}  // namespace
+
+void OpenStorePage() {
+    const std::string& webPage = Use<Settings>().Get("links.storeWebPage");
+    const bool prefersWeb = App().Options().platform != Platform::Android && !webPage.empty();
+    OpenUrl(prefersWeb ? webPage : Use<Settings>().Get("links.storePage"));
+}
+
+void OpenFeedbackMail(const std::string& subjectEnd) {
+    const Device& device = Use<Device>();
+    std::string link = "mailto:" + Use<Settings>().Get("links.feedbackAddress") + "?subject=" + SUBJECT;
+    for (const std::string& fact : {device.id, device.model, device.appVersion})
+        link += "_" + PercentEncode(fact);
+    OpenUrl(link + subjectEnd + "&body=" + BODY);
+}
+
+}  // namespace lumen

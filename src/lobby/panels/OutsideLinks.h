@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace lumen {
+
+/// Opens the game's page in the store; away from a phone, its web page if one is set.
+void OpenStorePage();
+/// Starts a mail whose subject names the device and the version, and ends in `subjectEnd`.
+void OpenFeedbackMail(const std::string& subjectEnd = "");
+
+}  // namespace lumen
