@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Components.h"
+#include "backend/core/ZenqInitialization.h"
 #include "engine/content/Description.h"
 #include "engine/scene/World.h"
 #include "foundation/Components.h"
@@ -19,7 +20,9 @@ void SetUpGame(const std::string& servicesUrl) {
 }
 
 void StartGame(const std::string& scene) {
+    Zenq::ZenqInitialization::LoadSettings();
     Use<World>().LoadSceneNow(scene);
+    Zenq::ZenqInitialization::OnRuntimeInitialized();
 }
 
 }  // namespace lumen

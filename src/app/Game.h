@@ -8,7 +8,7 @@ namespace lumen {
 /// With a `servicesUrl`, every server is looked for below it.
 void SetUpGame(const std::string& servicesUrl);
 
-/// Loads the first scene.
+/// Loads the first scene, and starts the Zenq client around it.
 void StartGame(const std::string& scene = "Boot");
 
 }  // namespace lumen

@@ -1,6 +1,7 @@
 #include "platform/http/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <curl/curl.h>
 #include <ifaddrs.h>
@@ -146,6 +147,16 @@ HttpClient::~HttpClient() = default;
 Reachability HttpClient::GetReachability() const {
     const bool isReachable = !isOffline && (!Use<Settings>().NeedsNetwork() || HasNetworkInterface());
     return isReachable ? Reachability::LocalNetwork : Reachability::None;
+}
+
+void HttpClient::Linger(double seconds) {
+    if (!IsBusy() || isOffline) return;
+    constexpr int napMilliseconds = 10;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int running = 0;
+    while (curl_multi_perform(connections->multi, &running) == CURLM_OK && running > 0 &&
+           std::chrono::steady_clock::now() < deadline)
+        curl_multi_poll(connections->multi, nullptr, 0, napMilliseconds, nullptr);
 }
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {

@@ -24,6 +24,9 @@ public:
     void SetOffline(bool offline) { isOffline = offline; }
     /// Whether a request is out on a real connection.
     bool IsBusy() const { return transferCount > 0; }
+    /// For a quit, after which no frame comes: blocks until those requests are through, for `seconds` at
+    /// most.
+    void Linger(double seconds);
 
     /// Sees every request that may be sent, and can answer in the server's place. An answer with neither a
     /// status nor a failure is a server that stays silent.

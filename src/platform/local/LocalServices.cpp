@@ -35,6 +35,7 @@ LocalServices::LocalServices(std::string stateFolder, std::string assetFolder,
     AddBundleRoutes(*this);
     AddLogServerRoutes(*this);
     AddProjectRoutes(*this);
+    AddZenqRoutes(*this);
 }
 
 void LocalServices::Route(std::string method, std::string path, Handler handler) {

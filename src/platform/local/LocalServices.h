@@ -76,5 +76,6 @@ void AddAccountRoutes(LocalServices& services);
 void AddBundleRoutes(LocalServices& services);
 void AddLogServerRoutes(LocalServices& services);
 void AddProjectRoutes(LocalServices& services);
+void AddZenqRoutes(LocalServices& services);
 
 }  // namespace lumen

@@ -1,5 +1,6 @@
 #include "services/ads/ImpressionTracking.h"
 
+#include "backend/analytics/ZenqAnalytics.h"
 #include "platform/ads/Mediation.h"
 #include "platform/remote/Analytics.h"
 
@@ -21,10 +22,26 @@ void FirebaseImpressionTracking::LogImpression(const std::string& adPlatform, co
                                    {"currency", currencyCode}});
 }
 
-void IronsourceImpressionTracking::LogImpression(const std::optional<ImpressionData>& data) {
+void ZenqImpressionTracking::LogImpression(const std::string& adPlatform, const std::string& adSource,
+                                           const std::string& adFormat, double revenue,
+                                           const ImpressionContext& context) {
+    if (!context.getTargetLevel) return;
+    const auto ask = [](const ImpressionContext::Getter& getter) { return getter ? getter() : ""; };
+    const std::string targetLevel = context.getTargetLevel();
+    const std::string group = ask(context.getGroup);
+    const std::string subGroup = ask(context.getSubGroup);
+    const std::string userType = ask(context.getUserType);
+    Zenq::ZenqAnalytics::AdImpressionLog(targetLevel, adPlatform, adSource, adFormat, revenue, group,
+                                         userType, subGroup);
+}
+
+void IronsourceImpressionTracking::LogImpression(const std::optional<ImpressionData>& data,
+                                                 const ImpressionContext& context) {
     if (!data || !data->revenue) return;
     FirebaseImpressionTracking::LogImpression(mediationPlatform, data->adNetwork, data->instanceName,
                                               data->adUnit, *data->revenue, "USD");
+    ZenqImpressionTracking::LogImpression(mediationPlatform, data->adNetwork, data->adUnit, *data->revenue,
+                                          context);
 }
 
 }  // namespace lumen

@@ -1,6 +1,8 @@
 #include "services/ads/IronSourceAdsController.h"
 
 #include "engine/Application.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/data/SmallTables.h"
 #include "platform/Settings.h"
 #include "platform/ads/Mediation.h"
 #include "services/ads/ImpressionTracking.h"
@@ -11,11 +13,20 @@ namespace {
 constexpr double initialiseDelay = 0.5;
 constexpr double reloadInterval = 15;
 
+std::string LatestLevel() {
+    return LevelDataController::Instance().LatestKey().ToString();
+}
+
+std::string PlayerClass() {
+    return std::to_string(PlayerClassifyController::Instance().GetPlayerClassifyLevel());
+}
+
 }  // namespace
 
 void IronSourceAdsController::OnStart() {
     Use<Mediation>().onImpressionData.Add(*this, [](const std::optional<ImpressionData>& data) {
-        IronsourceImpressionTracking::LogImpression(data);
+        IronsourceImpressionTracking::LogImpression(
+            data, {.getTargetLevel = LatestLevel, .getUserType = PlayerClass});
     });
     StartRoutine(Initialise());
 }

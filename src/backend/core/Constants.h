@@ -1,0 +1,18 @@
+#pragma once
+
+namespace lumen::Zenq {
+
+/// The run's tunables, `Use<Constants>()`. A login reply may replace the numbers.
+struct Constants {
+    static constexpr const char* EventFolder = "EventData";
+    static constexpr const char* LoginFolder = "LoginData";
+
+    /// Events in a page.
+    int LogBatchSize = 10;
+    /// Seconds between two score posts.
+    int DelayTimeSendScore = 20;
+    /// Seconds between two play-time reports; 0 for none.
+    int DelaySendTimePlay = 0;
+};
+
+}  // namespace lumen::Zenq
