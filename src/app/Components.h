@@ -5,6 +5,7 @@ namespace lumen {
 class Registry;
 
 // The components of each folder of the game, a source file each.
+void RegisterGameplayComponents(Registry& registry);
 void RegisterLobbyComponents(Registry& registry);
 void RegisterMenuComponents(Registry& registry);
 void RegisterScreenComponents(Registry& registry);

@@ -15,6 +15,7 @@ void SetUpGame(const std::string& servicesUrl) {
     RegisterFoundationComponents(registry);
     RegisterServiceComponents(registry);
     RegisterScreenComponents(registry);
+    RegisterGameplayComponents(registry);
     RegisterLobbyComponents(registry);
     RegisterMenuComponents(registry);
 }

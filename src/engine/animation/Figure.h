@@ -19,6 +19,8 @@ public:
     /// not drawn. Throws when there is no such skin.
     void SetSkin(const std::string& name);
     const std::string& Skin() const { return skin; }
+    /// The same for a skin that is not listed, given as `skins` would; returns how many parts it has.
+    int Dress(const std::string& pattern);
     void SetLook(Look look);
 
 private:
@@ -31,7 +33,6 @@ private:
     void OnLoad(Loading& loading) override;
     void OnDisable() override;
     void MoveOn(bool hasEnded) override;
-    int Dress(const std::string& pattern);
 
     /// The start of each skin's picture names, or a whole name with `*` where the part goes.
     std::map<std::string, std::string> skins;

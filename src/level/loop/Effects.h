@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/content/Template.h"
+#include "engine/media/Sound.h"
+
+namespace lumen {
+
+/// Shows a copy of `effect` in the world for seconds of game time.
+void SpawnEffect(const Template<>& effect, Vec3 position, float seconds);
+
+/// Swells to `peak` times `restScale`, dips, and settles on it.
+void Bounce(Object& object, Vec2 restScale, float peak);
+
+/// Makes an effect heard each time it is shown.
+class EffectSound : public Component {
+public:
+    static void Describe(Description& d);
+
+private:
+    void OnEnable() override;
+
+    Sound clip;
+};
+
+}  // namespace lumen
