@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
+#include "level/screens/LevelScreen.h"
 #include "rewards/daily/RewardPanel.h"
 #include "rewards/offers/ShopPanelState.h"
 #include "services/ads/AdsController.h"
@@ -120,7 +121,8 @@ void BuyBoostPanel::OnClickClose() {
     if (onClose) onClose();
     Owner().Get<Animator>().Play("Disappear");
     Tween::Call(*this, closeTime, [this] {
-        if (!FindObject("PauseState")) SetTimeScale(1);
+        // The pause screen, or one that has opened meanwhile, keeps the level stopped.
+        if (!FindFirst<LevelScreen>()) SetTimeScale(1);
         Owner().Destroy();
     });
 }
