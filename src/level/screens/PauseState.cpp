@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
-#include "level/GameController.h"
+#include "level/loop/GameController.h"
 #include "level/boosts/BoostScript.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
-#include "level/GameController.h"
+#include "level/loop/GameController.h"
 #include "level/guests/CustomerController.h"
 #include "level/guests/CustomerFactory.h"
 #include "level/stations/RestRoom.h"
@@ -112,7 +112,7 @@ void PlayState::OnClickMagicBtn() const {
     std::vector<int> roomIds;
     for (RestRoom* room : FindAll<RestRoom>()) {
         roomIds.push_back(room->id);
-        if (room->roomState == RoomState::Dirt) finish(*room);
+        if (room->state == RoomState::Dirt) finish(*room);
     }
     for (MachineBase* station : FindAll<MachineBase>()) {
         if (!Contains(roomIds, station->id)) finish(*station);
@@ -129,7 +129,7 @@ void PlayState::OnClickCandyBtn() const {
     }
     for (RestRoom* room : FindAll<RestRoom>()) {
         room->timeEslapse = 0;
-        if (room->customer) Cheer(*room->customer);
+        if (room->currentCustomer) Cheer(*room->currentCustomer);
     }
     PlaySfx(useItemClip);
 }
