@@ -18,7 +18,8 @@ namespace lumen {
 void RegisterScreenComponents(Registry& registry) {
     registry.Add<RewardPanel, RewardElement, ShopPanelState, ShopElement, DisplayItemPurchase>();
     registry.Add<BoostScript, BoostInformation, BoostInGameScript, BuyBoostPanel>();
-    registry.Add<TargetState, PlayState, PauseState, QuitState, ViolatePanelState, SecondChanceState, LoseState, WinState>();
+    registry.Add<TargetState, PlayState, PauseState, QuitState, ViolatePanelState, SecondChanceState,
+                 LoseState, WinState>();
     registry.Add<ObjectiveIcon, ObjectiveScore, ConditionList, PayoutText>();
 }
 

@@ -1,7 +1,6 @@
-#include "rewards/daily/RewardPanel.h"
-
 #include "foundation/Foundation.h"
 #include "platform/store/StoreButton.h"
+#include "rewards/daily/RewardPanel.h"
 #include "rewards/offers/ShopPanelState.h"
 #include "support/GameTest.h"
 
@@ -26,15 +25,17 @@ protected:
         }
         RewardPanel::Spawn(panel, pack, std::move(options));
     }
-    static int CellsIn(const std::string& row) { return std::ssize(FindObject(row)->FindAllBelow<RewardElement>()); }
+    static int CellsIn(const std::string& row) {
+        return std::ssize(FindObject(row)->FindAllBelow<RewardElement>());
+    }
 
     static inline const Template<RewardPanel> panel{"rewards/RewardPanel"};
 };
 
 TEST_F(RewardPanelTest, GrantsOnceHoweverThePanelEnds) {
     int gems = 0;
-    for (const char* ending : {"until Receive\ntap Receive", "restart\nready", "wait 1\nrestart\nready", "scene Loading",
-                               "wait 1\nscene Loading"}) {
+    for (const char* ending : {"until Receive\ntap Receive", "restart\nready", "wait 1\nrestart\nready",
+                               "scene Loading", "wait 1\nscene Loading"}) {
         SCOPED_TRACE(ending);
         Spawn({{Gem, 20}});
         Play(ending);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "level/guests/CustomerController.h"
 #include "level/loop/Effects.h"
+#include "level/screens/PlayState.h"
 #include "level/stations/MachineBase.h"
 
 namespace lumen {
@@ -80,8 +81,9 @@ void CustomerController::UpdateCoinLook() const {
 
 // The flight belongs to the icon, so that it lands whatever becomes of the guest or the level.
 void CustomerController::SpawnTargetProp(Objective kind) const {
-    const Ref<Object> goal = FindObjectWithTag("TargetIcon");
-    if (!IsObjective(kind) || !goal) return;
+    const PlayState* hud = IsObjective(kind) ? FindFirst<PlayState>() : nullptr;
+    if (!hud) return;
+    const Ref<Object> goal = hud->targetIcon;
 
     const Vec3 from = Position() + flightStartOffset;
     const Vec3 to = goal->WorldPosition();

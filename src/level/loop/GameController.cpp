@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "level/guests/CustomerFactory.h"
+#include "level/screens/SecondChanceState.h"
 #include "services/audio/AudioController.h"
 #include "services/logserver/APIController.h"
 
@@ -149,7 +150,8 @@ Routine GameController::OfferSecondChance() {
     if (retryCount > maxSecondChances) {
         subStateMachine->ChangeState(0);
     } else {
-        subStateMachine->ChangeState("SecondChanceState");
+        const bool withVideo = SecondChanceState::ShouldShowSecondChanceWithVideo();
+        subStateMachine->ChangeState(withVideo ? "AdsSecondChanceState" : "SecondChanceState");
         waitForSecondChance = true;
         while (waitForSecondChance) co_await RealSeconds(offerPollSeconds);
     }

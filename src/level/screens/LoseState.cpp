@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
-#include "level/loop/GameController.h"
 #include "level/guests/CustomerFactory.h"
+#include "level/loop/GameController.h"
 #include "services/ads/AdsController.h"
 
 namespace lumen {

@@ -13,7 +13,8 @@ void ObjectiveIcon::Describe(Description& d) {
 
 void ObjectiveIcon::OnEnable() {
     const int kind = LevelDataController::Instance().CurrentLevel().objectiveId;
-    if (kind >= 0 && kind < std::ssize(objectiveSprites)) Owner().Get<Image>().sprite = objectiveSprites[kind];
+    if (kind >= 0 && kind < std::ssize(objectiveSprites))
+        Owner().Get<Image>().sprite = objectiveSprites[kind];
 }
 
 void ObjectiveScore::Describe(Description& d) {

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
-#include "level/loop/GameController.h"
 #include "level/boosts/BoostScript.h"
+#include "level/loop/GameController.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"
 
@@ -64,7 +64,8 @@ void PauseState::ChangeSfx(float value) const {
 
 void PauseState::LockBoosts() const {
     for (const Ref<BoostScript>& boost : boosts) {
-        if (!LevelDataController::Instance().HasBoost(boost->type) || std::exchange(boost->isLocked, true)) continue;
+        if (!LevelDataController::Instance().HasBoost(boost->type) || std::exchange(boost->isLocked, true))
+            continue;
         DataController::Instance().UseCollectible(boost->type, 1);
         LogAnalytics("booster_use", {{std::to_string(IdOf(boost->type)), 1}});
     }

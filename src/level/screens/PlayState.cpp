@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
-#include "level/loop/GameController.h"
 #include "level/guests/CustomerController.h"
 #include "level/guests/CustomerFactory.h"
+#include "level/loop/GameController.h"
 #include "level/stations/RestRoom.h"
 #include "services/audio/AudioController.h"
 

@@ -44,7 +44,8 @@ void SecondChanceState::Describe(Description& d) {
 }
 
 bool SecondChanceState::ShouldShowSecondChanceWithVideo() {
-    return AdsController::Instance().CanOffer(adsName) && DataController::Instance().Data().HasMarker(freeOfferMarker);
+    return AdsController::Instance().CanOffer(adsName) &&
+           DataController::Instance().Data().HasMarker(freeOfferMarker);
 }
 
 int SecondChanceState::GetRetryCost() const {

@@ -25,7 +25,8 @@ void TargetState::Describe(Description& d) {
 void TargetState::OnOpen() {
     SetTimeScale(0);
     const int kind = Level().objectiveId;
-    if (kind >= 0 && kind < std::ssize(objectiveKeys)) objectiveText->SetText(Localize(objectiveKeys[kind]) + " ");
+    if (kind >= 0 && kind < std::ssize(objectiveKeys))
+        objectiveText->SetText(Localize(objectiveKeys[kind]) + " ");
     objectiveNumber->SetText(Level().objective);
     Appear();
     StartRoutine(CloseLater());

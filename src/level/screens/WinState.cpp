@@ -100,7 +100,10 @@ void WinState::InitiatePanel(int multiply) {
 
 void WinState::HideVideoOffer() const {
     if (x2RewardBtn) x2RewardBtn->Owner().SetActive(false);
-    Tween::Move(*continueBtn, {0, continueBtn->position.y}, slideTime).Delay(slideDelay).Curve(Ease::InBack).InRealTime();
+    Tween::Move(*continueBtn, {0, continueBtn->position.y}, slideTime)
+        .Delay(slideDelay)
+        .Curve(Ease::InBack)
+        .InRealTime();
 }
 
 Routine WinState::ClickAd() {
