@@ -1,0 +1,117 @@
+#include "lobby/LobbyTest.h"
+#include "lobby/mainmenu/LevelEntry.h"
+#include "lobby/mainmenu/ProgressBox.h"
+
+namespace lumen {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Pair;
+
+class Payout : public LobbyTest {
+protected:
+    void Win(LevelKey level) {
+        Start({"--progress", level.ToString()});
+        ArriveAfterWinning(level);
+    }
+    static float BarFill() { return FindObject("LevelProgress")->Find("Fill")->Get<Image>().fillAmount; }
+    static constexpr const char* takeTheBox = "until RewardPanel 3\nwait 5\ntap OnClickReceiveReward\n";
+};
+
+TEST_F(Payout, AWinIsPaidOnceAndSavedAtOnce) {
+    Start({"--progress", "1_4"});
+    const int coins = Player().Coin(), stars = Player().GetCurrentStar();
+    Play("set Heart 2");
+    ArriveAfterWinning({1, 4}, 135);
+    EXPECT_EQ(TextOf("LevelNumber"), "4");
+    Play("wait 2.5");
+    EXPECT_EQ(TextOf("LevelNumber"), "5");
+    EXPECT_EQ(TextOf("Coins/Amount"), std::to_string(coins + 135));
+    EXPECT_FLOAT_EQ(BarFill(), 0.4f);
+    Arrive();
+    Play(fmt::format("restart\nready\nreached 1_5\nhas Heart 3\nhas Coin {}\nhas Star {}", coins + 135, stars + 1));
+}
+
+TEST_F(Payout, AReplayLeavesTheBarWhereItWas) {
+    Start({"--progress", "1_4"});
+    ArriveAfterWinning({1, 2});
+    Play("wait 2\nexpect 3/10");
+    EXPECT_FLOAT_EQ(BarFill(), 0.3f);
+}
+
+TEST_F(Payout, TheTenthLevelFillsTheBarAndBringsTheBox) {
+    Win({1, 10});
+    EXPECT_THAT(analytics, Contains("tutorial_complete"));
+    Play("wait 1.6");
+    EXPECT_FLOAT_EQ(BarFill(), 1);
+    Play("until RewardPanel 1");
+    EXPECT_FLOAT_EQ(BarFill(), 0);
+}
+
+TEST_F(Payout, BoxesHoldEveryPrizeOfTheirTableAndNoOther) {
+    Start();
+    const auto ranges = [](int passedLevels, int skin) {
+        std::map<BoostType, std::pair<int, int>> seen;
+        for (int i = 0; i < 5000; ++i) {
+            const ProgressBox box = ProgressBox::Draw(passedLevels);
+            EXPECT_EQ(box.skin, skin);
+            const int amount = box.pack.amounts.at(0);
+            auto& [least, most] = seen.try_emplace(BoostType{box.pack.items.at(0)}, amount, amount).first->second;
+            least = std::min(least, amount);
+            most = std::max(most, amount);
+        }
+        return seen;
+    };
+    using enum BoostType;
+    EXPECT_THAT(ranges(25, 1), ElementsAre(Pair(Coin, Pair(150, 249)), Pair(Gem, Pair(2, 2))));
+    EXPECT_THAT(ranges(30, 2), ElementsAre(Pair(Magic, Pair(1, 1)), Pair(Candy, Pair(1, 1)), Pair(Coin, Pair(500, 599)), Pair(Gem, Pair(4, 5))));
+}
+
+TEST_F(Payout, TheLastLevelOfAHotelOpensTheNext) {
+    Win({1, 30});
+    EXPECT_FALSE(FindObject("SwitchWorld"));
+    Play(takeTheBox);
+    Play("expect " + Localize(HotelDataController::Instance().GetHotelDataById(2)->hotelName));
+    Play("tap NewHotelPanel.OnClickClose\nwait 0.5\nuntil SwitchWorld 0");
+    EXPECT_EQ(Levels().CurrentLevel().Key(), (LevelKey{2, 1}));
+    EXPECT_TRUE(Player().Data().HasMarker(10000) && Player().Data().HasMarker(100001));
+}
+
+TEST_F(Payout, AnEarlierHotelStaysOnOfferButALockedOneNever) {
+    struct Case {
+        const char* progress;
+        LevelKey played, offered;
+    };
+    for (const Case& test : {Case{"2_5", {1, 30}, {1, 30}}, Case{"2_1", {1, 30}, {2, 1}}, Case{"1_5", {2, 3}, {1, 5}}}) {
+        Start({"--progress", test.progress});
+        Levels().currentLevel = Levels().GetLevelData(test.played.chapter, test.played.id);
+        Arrive();
+        EXPECT_EQ(Levels().CurrentLevel().Key(), test.offered);
+        EXPECT_EQ(TextOf("LevelNumber"), std::to_string(test.offered.id));
+    }
+}
+
+TEST_F(Payout, TheRatePromptComesUntilThePlayerHasRated) {
+    Win({2, 2});
+    Play("until RatePanel 2\ntap RatePanel.OnClickRate\ngone RatePanel 1");
+    Win({2, 2});
+    Play("wait 2\ngone RatePanel 0");
+}
+
+TEST_F(Payout, ARecommendedUpgradeIsShownOnceBeforeItsLevel) {
+    Start({"--progress", "1_20"});
+    const LevelData& level = *Levels().GetLastestLevel();
+    EXPECT_STREQ(PanelBeforeLevel(level), LobbyPanel::play);
+    const LevelData* later = &level;
+    std::optional<UpgradeRecommendation> due;
+    while (!(due = HotelDataController::Instance().GetUpgradeProgress(later->chapter, later->id))) {
+        ASSERT_NE(later++, &Levels().levelsData.back());
+    }
+    EXPECT_STREQ(PanelBeforeLevel(*later), LobbyPanel::upgrade);
+    Player().Data().AddMarker(due->itemId + due->level);
+    EXPECT_STREQ(PanelBeforeLevel(*later), LobbyPanel::play);
+}
+
+}  // namespace
+}  // namespace lumen
