@@ -7,6 +7,7 @@
 #include "lobby/mainmenu/NewHotelPanel.h"
 #include "lobby/mainmenu/PlayPanelState.h"
 #include "lobby/mainmenu/SettingState.h"
+#include "lobby/panels/CheatButton.h"
 #include "lobby/panels/LanguagePanels.h"
 #include "lobby/panels/UpgradeWithRubyPanel.h"
 #include "lobby/widgets/CountingText.h"
@@ -18,7 +19,7 @@ void RegisterMenuComponents(Registry& registry) {
     registry.Add<LobbyState, LobbyEffect, HeartTicker, CountingText, PopupOpener>();
     registry.Add<PlayPanelState, RefillEnergyState, SettingState, QuitGamePanel>();
     registry.Add<NewHotelPanel, HotelAchievement>();
-    registry.Add<LanguagePanel, LanguagesPanel, RatePanel, UpgradeWithRubyPanel>();
+    registry.Add<LanguagePanel, LanguagesPanel, RatePanel, UpgradeWithRubyPanel, CheatButton>();
 }
 
 }  // namespace lumen

@@ -84,7 +84,9 @@ TEST_F(HeartsTest, AHotelThatIsNotOnTheDeviceCostsNoHeart) {
     Enter();
     Hold(2);
     Levels().currentLevel = Levels().GetLevelData(2, 1);
-    Play("tap OnClickBuyEnergy\ntap ClickClose\ntap PlayPanelState.OnClickPlay\nuntil DownloadAssetPanel 1\nhas Heart 2");
+    Play(
+        "tap OnClickBuyEnergy\ntap ClickClose\ntap PlayPanelState.OnClickPlay\nuntil DownloadAssetPanel "
+        "1\nhas Heart 2");
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ TEST_F(Panels, LinksCarryTheDeviceEncodedAndFindTheStore) {
     Device& device = Use<Device>();
     device.model = "Tab 7&bcc=x?";
     Play("tap OnClickSetting\ntap OnClickContactBtn\ntap OnClickVersionBtn");
-    EXPECT_THAT(Use<Links>().Opened(),
-                ElementsAre(EndsWith("?subject=Lumenstay%20Feedback_id__" + device.id + "_Tab%207%26bcc%3Dx%3F_" +
-                                     device.appVersion + "_Type:1&body=Your%20Feedback%20here:"),
-                            "market://details?id=com.velora.lumenstay"));
+    EXPECT_THAT(Use<Links>().Opened(), ElementsAre(EndsWith("?subject=Lumenstay%20Feedback_id__" + device.id +
+                                                            "_Tab%207%26bcc%3Dx%3F_" + device.appVersion +
+                                                            "_Type:1&body=Your%20Feedback%20here:"),
+                                                   "market://details?id=com.velora.lumenstay"));
 
     ReplaceFile(PathOf("settings.json"), R"({"links": {"storeWebPage": "https://example.com/game"}})");
     SetRemoteConfig(R"({"rate_us": "true"})");
@@ -67,7 +67,7 @@ TEST_F(Panels, SwitchesAndLanguageSurviveARestart) {
     Enter();
     Play("tap OnClickSetting\nwait 0.1");
     EXPECT_EQ(Use<Localization>().Language(), "Deutsch");
-    EXPECT_EQ(FindObject("Music")->Find("Switch")->Get<Slider>().Value(), 0);
+    EXPECT_EQ(FindObject("SettingState")->Find("Music/Switch")->Get<Slider>().Value(), 0);
     EXPECT_TRUE(AudioController::Instance().SFX());
 
     Play("tap QuitGamePanel.Show\ntap Stay\ngone QuitGamePanel 1\nwait 1\ntap QuitGamePanel.Show");

@@ -30,7 +30,8 @@ TEST_F(Payout, AWinIsPaidOnceAndSavedAtOnce) {
     EXPECT_EQ(TextOf("Coins/Amount"), std::to_string(coins + 135));
     EXPECT_FLOAT_EQ(BarFill(), 0.4f);
     Arrive();
-    Play(fmt::format("restart\nready\nreached 1_5\nhas Heart 3\nhas Coin {}\nhas Star {}", coins + 135, stars + 1));
+    Play(fmt::format("restart\nready\nreached 1_5\nhas Heart 3\nhas Coin {}\nhas Star {}", coins + 135,
+                     stars + 1));
 }
 
 TEST_F(Payout, AReplayLeavesTheBarWhereItWas) {
@@ -57,7 +58,8 @@ TEST_F(Payout, BoxesHoldEveryPrizeOfTheirTableAndNoOther) {
             const ProgressBox box = ProgressBox::Draw(passedLevels);
             EXPECT_EQ(box.skin, skin);
             const int amount = box.pack.amounts.at(0);
-            auto& [least, most] = seen.try_emplace(BoostType{box.pack.items.at(0)}, amount, amount).first->second;
+            auto& [least, most] =
+                seen.try_emplace(BoostType{box.pack.items.at(0)}, amount, amount).first->second;
             least = std::min(least, amount);
             most = std::max(most, amount);
         }
@@ -65,7 +67,8 @@ TEST_F(Payout, BoxesHoldEveryPrizeOfTheirTableAndNoOther) {
     };
     using enum BoostType;
     EXPECT_THAT(ranges(25, 1), ElementsAre(Pair(Coin, Pair(150, 249)), Pair(Gem, Pair(2, 2))));
-    EXPECT_THAT(ranges(30, 2), ElementsAre(Pair(Magic, Pair(1, 1)), Pair(Candy, Pair(1, 1)), Pair(Coin, Pair(500, 599)), Pair(Gem, Pair(4, 5))));
+    EXPECT_THAT(ranges(30, 2), ElementsAre(Pair(Magic, Pair(1, 1)), Pair(Candy, Pair(1, 1)),
+                                           Pair(Coin, Pair(500, 599)), Pair(Gem, Pair(4, 5))));
 }
 
 TEST_F(Payout, TheLastLevelOfAHotelOpensTheNext) {
@@ -83,7 +86,8 @@ TEST_F(Payout, AnEarlierHotelStaysOnOfferButALockedOneNever) {
         const char* progress;
         LevelKey played, offered;
     };
-    for (const Case& test : {Case{"2_5", {1, 30}, {1, 30}}, Case{"2_1", {1, 30}, {2, 1}}, Case{"1_5", {2, 3}, {1, 5}}}) {
+    for (const Case& test :
+         {Case{"2_5", {1, 30}, {1, 30}}, Case{"2_1", {1, 30}, {2, 1}}, Case{"1_5", {2, 3}, {1, 5}}}) {
         Start({"--progress", test.progress});
         Levels().currentLevel = Levels().GetLevelData(test.played.chapter, test.played.id);
         Arrive();
