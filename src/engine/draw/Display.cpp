@@ -1,6 +1,8 @@
 #include "engine/draw/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/Application.h"
 #include "engine/draw/Painter.h"
@@ -40,6 +42,21 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
     return renderer;
 }
 
+/// Mesa never frees what its globals hold. Were it unloaded with the window, every start within one process
+/// would lose that memory, and the leak checker would say so.
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) {
+        if (void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+    }
+}
+
 }  // namespace
 
 Display::Video::Video() {
@@ -49,19 +66,10 @@ Display::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hasWindow ? "0" : "1");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hasWindow ? nullptr : "offscreen",
-                            hasWindow ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
-
-    const bool canShow =
-        std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-    if (hasWindow && !canShow) throw std::runtime_error("Cannot open a window: there is no display");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
-    // Left to itself, SDL would go on with a window that nobody can see.
-    if (hasWindow && !std::getenv("SDL_VIDEODRIVER") &&
-        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("Cannot open a window: the display does not answer");
-    }
+    // Left to choose, SDL would fall back on a window that nobody can see. The environment may overrule this.
+    const char* drivers = !hasWindow ? "offscreen" : std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, hasWindow ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window, as no display answers");
 }
 
 Display::Video::~Video() {
@@ -72,6 +80,7 @@ Display::Display()
     : window(OpenWindow(), &SDL_DestroyWindow),
       renderer(OpenRenderer(window.get()), &SDL_DestroyRenderer),
       painter(std::make_unique<Painter>(renderer.get())) {
+    KeepGraphicsDriverLoaded();
     if (App().Options().hasWindow) FollowWindow();
 }
 
