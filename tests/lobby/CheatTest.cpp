@@ -39,6 +39,7 @@ TEST_F(Cheats, TheResetGoesByFileNamesAndNotByTheFolder) {
     const auto launch = [&] {
         driver.reset();
         driver = std::make_unique<Driver>(std::vector<std::string>{"--data", data, "--progress", "1_4"});
+        Play("ready");
     };
     launch();
     ReplaceFile(data + "/services/remote_config.json",

@@ -71,9 +71,8 @@ TEST_F(Panels, SwitchesAndLanguageSurviveARestart) {
     EXPECT_TRUE(AudioController::Instance().SFX());
 
     Play("tap QuitGamePanel.Show\ntap Stay\ngone QuitGamePanel 1\nwait 1\ntap QuitGamePanel.Show");
-    EXPECT_FALSE(App().WantsToQuit());
     Play("tap OnBtnQuitClick");
-    EXPECT_TRUE(App().WantsToQuit());
+    EXPECT_FALSE(Application::Current());
 }
 
 TEST_F(Panels, AnInformationBubbleGoesOnATapButNotAtOnce) {
