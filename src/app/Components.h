@@ -10,5 +10,6 @@ void RegisterLobbyComponents(Registry& registry);
 void RegisterMenuComponents(Registry& registry);
 void RegisterScreenComponents(Registry& registry);
 void RegisterServiceComponents(Registry& registry);
+void RegisterUpgradeComponents(Registry& registry);
 
 }  // namespace lumen

@@ -1,6 +1,7 @@
 #include "lobby/mainmenu/LevelEntry.h"
 
 #include "foundation/Foundation.h"
+#include "services/assets/AddressableAssetBundleMonitor.h"
 #include "services/assets/DownloadAssetPanel.h"
 
 namespace lumen {
@@ -19,7 +20,7 @@ const char* PanelBeforeLevel(const LevelData& level) {
 
 void HandleLoadAssetAsync(const Template<DownloadAssetPanel>& downloadPanel, Callback action) {
     const int hotel = LevelDataController::Instance().CurrentLevel().chapter;
-    DownloadAssetPanel::WhenInstalled(downloadPanel, "Hotel" + std::to_string(hotel), std::move(action));
+    DownloadAssetPanel::WhenInstalled(downloadPanel, HotelLabel(hotel), std::move(action));
 }
 
 void LoadCurrentLevel() {

@@ -7,6 +7,7 @@
 #include "lobby/hearts/Hearts.h"
 #include "lobby/mainmenu/LevelEntry.h"
 #include "lobby/mainmenu/LobbyState.h"
+#include "lobby/upgrades/UpgradeComplete.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -83,10 +84,19 @@ void LobbyState::ActOnReturnCode() {
         ReturnToPanel(LobbyPanel::play);
     } else if (code == LevelDataController::lostAndQuit) {
         ReturnToPanel(LobbyPanel::upgrade);
+    } else {
+        SpawnSwitchUpgradeComplete();
     }
 }
 
+void LobbyState::SpawnSwitchUpgradeComplete() const {
+    if (upgradeCompleteController->CanSpawnUpgradeCompletePanel())
+        upgradeCompleteController->SelectElementsWithId();
+}
+
 void LobbyState::ReturnToPanel(const std::string& panelName) {
+    if (upgradeCompleteController->CanSpawnUpgradeCompletePanel())
+        return upgradeCompleteController->SelectElementsWithId();
     StartRoutine(DelaySwitchPanel(panelName));
 }
 

@@ -7,6 +7,7 @@
 #include "lobby/hearts/Hearts.h"
 #include "lobby/mainmenu/LevelEntry.h"
 #include "lobby/mainmenu/NewHotelPanel.h"
+#include "lobby/upgrades/UpgradeComplete.h"
 #include "rewards/daily/RewardPanel.h"
 #include "services/assets/DownloadAssetPanel.h"
 
@@ -17,6 +18,7 @@ void LobbyState::Describe(Description& d) {
     d.Field("blockLobby", &LobbyState::blockLobby);
     d.Field("switchWorldBtn", &LobbyState::switchWorldBtn);
     d.Field("heartTicker", &LobbyState::heartTicker);
+    d.Field("upgradeCompleteController", &LobbyState::upgradeCompleteController);
     d.Field("levelText", &LobbyState::levelText);
     d.Field("playBtn", &LobbyState::playBtn);
     d.Field("playIcons", &LobbyState::playIcons);
@@ -179,9 +181,7 @@ void LobbyState::HideSideMenus() {
 // Buttons
 
 void LobbyState::OnClickPlay() {
-    constexpr double ignoredFor = 0.5;
-    if (GameTime() < timeStamp + ignoredFor) return;
-    timeStamp = GameTime();
+    if (!playTaps.Admits()) return;
     if (LevelDataController::Instance().currentLevel)
         HandleLoadAssetAsync(downloadPanel, Then(&LobbyState::OfferLevel));
 }

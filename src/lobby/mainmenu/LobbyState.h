@@ -1,13 +1,12 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/content/Template.h"
 #include "engine/draw/Sprite.h"
 #include "engine/media/Sound.h"
 #include "engine/scene/StateMachine.h"
 #include "foundation/bus/Message.h"
 #include "lobby/panels/RatePanel.h"
+#include "lobby/widgets/TapGate.h"
 
 namespace lumen {
 
@@ -19,6 +18,7 @@ class LoadSceneController;
 class NewHotelPanel;
 class RewardPanel;
 class Text;
+class UpgradeCompleteController;
 struct LevelData;
 
 /// The lobby screen. LobbyState.cpp holds its menus and buttons, LobbyArrival.cpp the chain that runs once
@@ -69,6 +69,7 @@ public:
 
     // Steps of the chain; each popup's close callback is the next.
 
+    void SpawnSwitchUpgradeComplete() const;
     void SpawnRatePanel() const;
     void SpawnNewHotelPanel();
     /// The same for the first new hotel, which also brings the way to the hotel selection.
@@ -105,12 +106,12 @@ private:
 
     /// The hotel whose levels are offered.
     int worldIndex = 1;
-    /// The game time of the last play press that counted.
-    double timeStamp = std::numeric_limits<double>::lowest();
+    TapGate playTaps;
 
     Ref<Object> blockLobby;
     Ref<Object> switchWorldBtn;
     Ref<HeartTicker> heartTicker;
+    Ref<UpgradeCompleteController> upgradeCompleteController;
     Ref<Text> levelText;
     Ref<Image> playBtn;
     /// By difficulty.
