@@ -1,0 +1,189 @@
+#include <filesystem>
+#include <set>
+
+#include "backend/ZenqTest.h"
+#include "backend/core/DomainHelper.h"
+#include "backend/events/EventBackgroundService.h"
+#include "platform/Json.h"
+#include "platform/ads/Mediation.h"
+#include "support/ServicesProcess.h"
+
+namespace lumen::Zenq {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using ZenqEventLog = ZenqTest;
+
+std::vector<std::string> LinesOf(const std::string& path) {
+    std::vector<std::string> lines = Split(ReadFile(path).value_or(""), '\n');
+    std::erase(lines, "");
+    return lines;
+}
+
+TEST_F(ZenqEventLog, TheRunningGameReportsOverRealHttp) {
+    const ServicesProcess services;
+    Start({"--services", services.Url(), "--progress", "1_3"});
+    ASSERT_TRUE(driver->WaitUntil([] { return Client().IsLoggedIn(); }));
+    Use<Mediation>().onImpressionData(ImpressionData{"net", "interstitial", "one", 0.25});
+    Use<Mediation>().onImpressionData(ImpressionData{"unpriced", "interstitial", "one"});
+    const std::string token = Client().GetAccessToken();
+    requests.clear();
+    Play("wait 20");
+    driver->Quit();
+
+    const auto events = LinesOf(services.PathOf("zenq_events.jsonl"));
+    EXPECT_THAT(events,
+                Contains(AllOf(HasSubstr(R"("counterType":"scene_active")"), HasSubstr(R"("Boot":"1")"))));
+    EXPECT_THAT(
+        events,
+        Contains(
+            HasSubstr(
+                R"("event":"ad_impression_log","parameters":{"sdkVersion":"1.2.3.8","targetLevel":"1_3",)"
+                R"("adPlatform":"IronSource","adSource":"net","adType":"interstitial","value":"0.25",)"
+                R"("group":"","subGroup":"","userType":"0","utcTime":")"))
+            .Times(1));
+    EXPECT_THAT(events, Each(Not(HasSubstr("unpriced"))));
+    EXPECT_THAT(LinesOf(services.PathOf("zenq_sessions.jsonl")),
+                Contains(testing::ContainsRegex(R"("duration":2[0-9],)")));
+    EXPECT_THAT(RequestsTo(services.Url() + "/zenqEvents" + eventPath).at(0).headers,
+                ElementsAre(std::pair("Authorization", "Bearer " + token),
+                            std::pair("Content-Type", "application/x-msgpack"),
+                            std::pair("PackageName", "com.velora.lumenstay")));
+}
+
+TEST_F(ZenqEventLog, TenThousandEventsSurviveEveryMishapAndTheTokenIsNeverWritten) {
+    UseSettings(R"({"appId":"lumenstay","logRuntime":true})");
+    Settle();
+    int queued = 0;
+    const auto queueThen = [&](const std::string& script) {
+        QueueEvents(1000, std::exchange(queued, queued + 1000));
+        Play(script);
+    };
+    const auto untilPosting = [&] {
+        const size_t before = RequestsTo(eventPath).size();
+        ASSERT_TRUE(driver->WaitUntil([&] { return RequestsTo(eventPath).size() > before; }));
+    };
+
+    queueThen("offline\nwait 12\nonline");
+    for (const HttpResponse& answer : {HttpResponse{401}, {500}, {600}, {502, "\xdd\xff{["}}) {
+        answers["/zenq"] = answer;
+        queueThen("wait 12");
+    }
+    queueThen("pause\nwait 5\nresume");
+    queueThen("restart");
+    answers["/zenq"] = {200, "\xdd\xff{["};
+    queueThen("restart\nwait 12");
+    answers = {{eventPath, {}}};
+    Play("wait 12");
+    queueThen("restart\nwait 1");
+    queueThen("");
+    untilPosting();
+    answers.clear();
+    Play("restart\nwait 60");
+
+    std::set<std::string> received;
+    for (const std::string& line : LinesOf(PathOf("services/zenq_events.jsonl"))) {
+        if (Json entry = ParseJson(line); entry["event"] == "e")
+            received.insert(entry["parameters"]["n"].get<std::string>());
+    }
+    EXPECT_EQ(received.size(), 10'000u);
+    EXPECT_THAT(FilesIn("EventData"), IsEmpty());
+
+    driver->Quit();
+    std::string written = Join(log, "\n");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        written += ReadFile(entry.path()).value_or("");
+    std::set<std::string> tokens;
+    for (const HttpRequest& post : RequestsTo(eventPath))
+        tokens.insert(post.Header("Authorization").substr(std::strlen("Bearer ")));
+    for (const std::string& token : tokens) EXPECT_EQ(written.find(token), written.npos);
+    EXPECT_GT(Logged(" bytes "), 0);
+}
+
+TEST_F(ZenqEventLog, TheFirstFailedPageEndsThePostingOfAPass) {
+    Settle();
+    QueueEvents(25);
+    const Task<bool> pass = EventBackgroundService::SendOrSaveEventQueueToFile(Client(), false);
+    answers[eventPath] = {503};
+    Play("wait 0.2");
+    EXPECT_TRUE(pass.Result());
+    EXPECT_THAT(PostedPageSizes(), ElementsAre(10, 10));
+    EXPECT_THAT(FilesIn("EventData"), SizeIs(2));
+
+    answers.clear();
+    Play("wait 6");
+    EXPECT_THAT(PostedPageSizes(), ElementsAre(10, 10, 10, 5));
+}
+
+TEST_F(ZenqEventLog, WhatCannotBeWrittenOrPostedGoesBackOnTheQueue) {
+    Settle();
+    std::filesystem::remove(PathOf("EventData"));
+    ReplaceFile(PathOf("EventData"), "in the way");
+    QueueEvents(25);
+    Play("pause\nresume");
+    EXPECT_THAT(Queue(), SizeIs(25));
+    EXPECT_EQ(Logged("Write file error: "), 3);
+
+    Use<DomainHelper>().domainAnalytic = "not an address";
+    Play("wait 6");
+    EXPECT_THAT(Queue(), SizeIs(25));
+}
+
+TEST_F(ZenqEventLog, OfflineFilesAreSentByAgeAndAroundDamage) {
+    Settle({"--now", "2026-03-16T09:00:00"});
+    Client().SetInstallChannel("shop");
+    ZenqClient::AddLogRequestToQueue({"e"});
+    Play("pause");
+    const std::string line = R"({"eventName":"e","parameters":[{"name":"installChannel","value":"shop"}]})"
+                             "\n";
+    ASSERT_THAT(FilesIn("EventData"), ElementsAre(testing::MatchesRegex("20260316_0900.._...\\.jsonl")));
+    EXPECT_EQ(ReadFile(PathOf("EventData/" + FilesIn("EventData")[0])), line);
+
+    ReplaceFile(PathOf("EventData/20260301_090000_000.jsonl"), line);
+    ReplaceFile(PathOf("EventData/20260301_100000_000.jsonl"), line + "{cut\n \nnull\n" + line);
+    ReplaceFile(PathOf("EventData/20011301_000000_000.jsonl"), line + line + line);
+    ReplaceFile(PathOf("EventData/notes.txt"), "no events");
+    Play("resume\nwait 5.1");
+    EXPECT_THAT(PostedPageSizes(), ElementsAre(3, 2, 1));
+    EXPECT_THAT(FilesIn("EventData"), ElementsAre("notes.txt"));
+    EXPECT_EQ(Logged("Not DeserializeObject"), 1);
+}
+
+TEST_F(ZenqEventLog, AFailedLoginOfAnEarlierDayIsKeptUntilAServerAnswers) {
+    answers[loginPath] = {503};
+    Launch();
+    Play("wait 1");
+    ASSERT_THAT(FilesIn("LoginData"), ElementsAre("2026-03-14.jsonl"));
+    answers[loginPath] = {};
+    Play("clock 86400\nwait 30");
+    EXPECT_THAT(FilesIn("LoginData"), Contains("2026-03-14.jsonl"));
+    answers[loginPath] = {500};
+    Play("wait 30");
+    EXPECT_THAT(FilesIn("LoginData"), IsEmpty());
+}
+
+TEST_F(ZenqEventLog, ABrowserKeepsFailedPagesOnTheQueueAndWritesNoFile) {
+    Settle({"--platform", "Browser"});
+    answers[eventPath] = {503};
+    QueueEvents(15);
+    Play("pause\nresume\nwait 0.1");
+    EXPECT_THAT(Queue(), SizeIs(15));
+    answers.clear();
+    Play("wait 5");
+    EXPECT_THAT(PostedPageSizes(), ElementsAre(10, 5, 10, 5));
+    EXPECT_EQ(RequestsTo(eventPath).at(0).Header("PackageName"), "");
+    QueueEvents(1);
+    Play("offline");
+    driver->Quit();
+    EXPECT_FALSE(FileExists(PathOf("EventData")));
+}
+
+}  // namespace
+}  // namespace lumen::Zenq
