@@ -28,7 +28,9 @@ void QueueAndPostEvents(benchmark::State& state) {
     state.SetComplexityN(state.range());
 }
 
+// Long enough for the largest case to run more than once: its first run pays for fresh memory.
 BENCHMARK(QueueAndPostEvents)
+    ->MinTime(2)
     ->RangeMultiplier(10)
     ->Range(1'000, 100'000)
     ->Unit(benchmark::kMillisecond)
