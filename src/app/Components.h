@@ -8,6 +8,7 @@ class Registry;
 void RegisterGameplayComponents(Registry& registry);
 void RegisterLobbyComponents(Registry& registry);
 void RegisterMenuComponents(Registry& registry);
+void RegisterQueueComponents(Registry& registry);
 void RegisterScreenComponents(Registry& registry);
 void RegisterServiceComponents(Registry& registry);
 void RegisterUpgradeComponents(Registry& registry);

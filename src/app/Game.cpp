@@ -16,6 +16,7 @@ void SetUpGame(const std::string& servicesUrl) {
     RegisterServiceComponents(registry);
     RegisterScreenComponents(registry);
     RegisterGameplayComponents(registry);
+    RegisterQueueComponents(registry);
     RegisterLobbyComponents(registry);
     RegisterUpgradeComponents(registry);
     RegisterMenuComponents(registry);

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "level/guests/CustomerController.h"
+#include "level/queues/PostMachines.h"
+#include "level/queues/PreMachines.h"
 #include "level/staff/AssistantCharacter.h"
 #include "level/staff/Commands.h"
 #include "level/stations/RestRoom.h"
@@ -32,6 +34,8 @@ int Draw(const std::vector<int>& values) {
 
 void CustomerFactory::Describe(Description& d) {
     Manager::Describe(d);
+    d.Field("preMachines", &CustomerFactory::preMachines);
+    d.Optional("postMachine", &CustomerFactory::postMachine);
     d.Optional("afterOrderMachine", &CustomerFactory::afterOrderMachine);
     d.Optional("preCheckInMachines", &CustomerFactory::preCheckInMachines);
     d.Field("receiptTableId", &CustomerFactory::receiptTableId);
@@ -278,6 +282,7 @@ Task<> CustomerFactory::OnSelectCheckOutLine() {
     RemoveCustomerFromQueue(*guest);
     co_await RealSeconds(beat);
     if (!IsAlive() || !guest) co_return;
+    if (guest->customerData.postOrder > 0 && postMachine) postMachine->TakeCustomer(*guest);
     guest->QueueDeparture();
 }
 

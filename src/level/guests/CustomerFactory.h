@@ -11,6 +11,8 @@ namespace lumen {
 class AssistantCharacter;
 class CustomerController;
 class MoveCommand;
+class PostMachine;
+class PreMachine;
 class RestRoom;
 class WaitCommand;
 
@@ -66,6 +68,10 @@ public:
 
     void Handle(const Message& message) override;
 
+    /// The stations between check-in and the room, in the order of a guest's visits.
+    std::vector<Ref<PreMachine>> preMachines;
+    /// The station after check-out; may be unset.
+    Ref<PostMachine> postMachine;
     /// The station after a stay, an `IAfterOrderMachine`; may be unset.
     Ref<Object> afterOrderMachine;
     /// The welcome gate, an `IPreCheckInMachine`; may be unset.

@@ -7,6 +7,7 @@
 #include "level/loop/Effects.h"
 #include "level/orders/FoodFactory.h"
 #include "level/orders/OrderFactory.h"
+#include "level/queues/PreMachines.h"
 #include "level/stations/RoundClockController.h"
 #include "services/audio/AudioController.h"
 
@@ -148,9 +149,21 @@ Routine RestRoom::CustomerTakeRoom(Ref<CustomerController> customer) {
     Send(OnCustomerCheckin, customer->Position());
     co_await RealSeconds(takeKeySeconds);
 
+    if (customer->customerData.preOrder > 0) co_await VisitPreMachines(customer);
     customer->state = CustomerState::Ordering;
     customer->Queue<MoveCommand>(target->WorldPosition());
     customer->Queue<OrderCommand>(*this);
+}
+
+Routine RestRoom::VisitPreMachines(Ref<CustomerController> customer) {
+    constexpr float handOverSeconds = 0.1f;
+    for (const Ref<PreMachine>& station : CustomerFactory::Instance().preMachines) {
+        // Set for each station, since that is how the next one's release is told from the last one's.
+        customer->state = CustomerState::PreOrder;
+        co_await station->TakeCustomer(customer);
+        co_await Seconds(handOverSeconds);
+        while (customer->state != CustomerState::Ordering) co_await NextFrame();
+    }
 }
 
 void RestRoom::DoOrders() {

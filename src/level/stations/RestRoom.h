@@ -49,6 +49,7 @@ private:
     void OnEnable() override;
 
     const RoomData& Row() const;
+    Routine VisitPreMachines(Ref<CustomerController> customer);
     Routine IterateOrders();
     Routine Order();
     void Vacate();
