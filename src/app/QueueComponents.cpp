@@ -9,7 +9,8 @@
 namespace lumen {
 
 void RegisterQueueComponents(Registry& registry) {
-    registry.Add<FlowerGarden, FloatStorage, TaxiMachine, Taxi, WelcomeGate, SouvenirStall, SouvenirRefillMachine>();
+    registry.Add<FlowerGarden, FloatStorage, TaxiMachine, Taxi, WelcomeGate, SouvenirStall,
+                 SouvenirRefillMachine>();
 }
 
 }  // namespace lumen

@@ -1,6 +1,7 @@
 // The commands that know the game: its save and its scenes.
 
 #include "drive/Driver.h"
+#include "drive/autoplay/Autoplayer.h"
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "platform/bundles/AssetBundles.h"
@@ -81,6 +82,9 @@ void AddGameCommands(Commands& commands) {
     commands["scene"] = OpenScene;
     commands["install"] = Install;
     commands["level"] = OpenLevel;
+    commands["autoplay"] = [](Driver& driver, Line) {
+        driver.out << (Autoplayer(driver).Play() ? "win\n" : "lose\n");
+    };
     commands["save"] = [](Driver& driver, Line) {
         Settle(driver);
         driver.out << DataController::Instance().Data().ToJson() << '\n';

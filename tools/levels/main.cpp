@@ -1,23 +1,102 @@
+// Generates a hotel's levels, calibrates them by playing, and writes their files. See docs/hotels.md.
+
+#include <iostream>
+#include <thread>
+
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "drive/Driver.h"
 #include "engine/system/Files.h"
-#include "levels/LevelPlan.h"
+#include "foundation/util/Search.h"
+#include "levels/Calibration.h"
 
-int main() {
-    using namespace lumen;
+namespace lumen {
+namespace {
+
+constexpr const char* usage = "[--hotel H] [--from L] [--to L] [--jobs N] [--content DIR]";
+
+/// Returns the exit status of the process that it runs in.
+int MakeLevel(const LevelPlan& plan, const std::string& key, const std::string& content) {
+    try {
+        const auto [level, ease, gain, seconds] = Calibrate(plan);
+        Require(ReplaceFile(fmt::format("{}/data/LevelsData/level_{}.json", content, key), LevelJson(level)),
+                "its file cannot be written");
+        constexpr const char* objectives[] = {"coins", "likes", "happy guests", "asked rooms"};
+        std::cout
+            << fmt::format(
+                   "{:5}  intensity {:.2f}  ease {:.2f}  {:2} guests  {:3} s of {:3.0f}  {:4} of {:4} {}\n",
+                   key, plan.Intensity(), ease, level.customers.size(), level.limitTime, seconds,
+                   level.objective, gain, objectives[level.objectiveId])
+            << std::flush;
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << key << ": " << error.what() << '\n';
+        return 1;
+    }
+}
+
+/// A process holds one game at a time, so each level gets a process of its own.
+class Workers {
+public:
+    explicit Workers(int most) : most(most) {}
+
+    void Run(const std::function<int()>& job) {
+        if (running >= most) WaitForOne();
+        const pid_t child = fork();
+        Require(child >= 0, "cannot start a process");
+        if (child == 0) _exit(job());
+        ++running;
+    }
+
+    /// Tells whether every job succeeded.
+    bool Finish() {
+        while (running > 0) WaitForOne();
+        return !hasFailure;
+    }
+
+private:
+    void WaitForOne() {
+        int status = 0;
+        if (wait(&status) < 0 || status != 0) hasFailure = true;
+        --running;
+    }
+
+    int most;
+    int running = 0;
+    bool hasFailure = false;
+};
+
+bool MakeLevels(const Arguments& arguments) {
+    const std::optional<int> onlyHotel = arguments.Number("--hotel");
+    Require(!onlyHotel || FindRow(Curves(), *onlyHotel, &Curve::hotelId), "that hotel has no curve");
+    const std::string content = arguments.Text("--content").value_or("content");
+    Workers workers(std::max(1, arguments.Number("--jobs").value_or(std::thread::hardware_concurrency())));
+
     for (const Curve& curve : Curves()) {
-        const auto hotel = ParseTable<HotelData>(
-            ReadFile(fmt::format("content/data/HotelsData/hotel_{}.json", curve.hotelId)).value());
-        for (int id = 1; id <= curve.levelCount; ++id) {
-            const LevelPlan plan(curve, hotel, id);
-            LevelData level = plan.Draft();
-            const int guests = static_cast<int>(level.customers.size());
-            float seconds = 35;
-            for (const CustomerData& guest : level.customers) seconds += guest.appearDelay;
-            const int perGuest[] = {10 + 5 * hotel.id, 2, 1, 1};
-            plan.SetGoals(level, guests * perGuest[level.objectiveId] * 4 / 5, seconds);
-            ReplaceFile(fmt::format("content/data/LevelsData/level_{}_{}.json", hotel.id, id),
-                        LevelJson(level));
+        if (onlyHotel && curve.hotelId != onlyHotel) continue;
+        const std::string path = fmt::format("{}/data/HotelsData/hotel_{}.json", content, curve.hotelId);
+        Require(FileExists(path), "there is no " + path);
+        const auto hotel = ParseTable<HotelData>(ReadFile(path).value());
+        const int last = std::min(curve.levelCount, arguments.Number("--to").value_or(curve.levelCount));
+        for (int id = std::max(1, arguments.Number("--from").value_or(1)); id <= last; ++id) {
+            workers.Run([&] {
+                return MakeLevel({curve, hotel, id}, LevelKey{hotel.id, id}.ToString(), content);
+            });
         }
+    }
+    return workers.Finish();
+}
+
+}  // namespace
+}  // namespace lumen
+
+int main(int argc, char** argv) {
+    try {
+        return lumen::MakeLevels({{argv + 1, argv + argc}, lumen::usage}) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
     }
 }

@@ -32,7 +32,8 @@ Routine FlowerGarden::TakeCustomer(Ref<CustomerController> customer) {
 Routine FlowerGarden::UpdateQueue() {
     while (true) {
         SteerLine();
-        if (IsHeadInPlace() && IsAnnouncementDue() && queueCustomers.front()->state == CustomerState::PreOrder) {
+        if (IsHeadInPlace() && IsAnnouncementDue() &&
+            queueCustomers.front()->state == CustomerState::PreOrder) {
             queueCustomers.front()->FigureTransform().flipped = false;
             co_await AnnounceHead();
         }

@@ -33,7 +33,8 @@ void QueueMachine::Describe(Description& d) {
 void QueueMachine::OnEnable() {
     Subscribe(this, OnGamePlay, OnGamePause, OnGameEnd);
     InitMachine();
-    if (isMachineUnlocked && animationController) animationController->SetMachineSkin(std::to_string(Level()));
+    if (isMachineUnlocked && animationController)
+        animationController->SetMachineSkin(std::to_string(Level()));
 }
 
 void QueueMachine::Handle(const Message& message) {
@@ -74,7 +75,8 @@ void QueueMachine::StopWork() {
 
 CustomerController* QueueMachine::ServeHead() {
     if (queueCustomers.empty()) return nullptr;
-    // A served guest heads the line a moment longer, and must not pay twice; a new one has yet to start waiting.
+    // A served guest heads the line a moment longer, and must not pay twice; a new one has yet to start
+    // waiting.
     const Ref<CustomerController> guest = queueCustomers.front();
     if (!Contains(waitingCustomers, guest) || guest->IsWaitDone()) return nullptr;
 
@@ -107,7 +109,8 @@ void QueueMachine::Admit(CustomerController& customer, Vec3 place, Object& facin
     customer.Queue<MoveCommand>(place);
     customer.Queue<AddToQueueCommand>(*this);
     customer.Queue<WaitCommand>(facing, CustomerFactory::PatienceOf(receiptTableId));
-    customer.onCompletedAnimTimeOut.Add(*this, [this](CustomerController& guest) { RemoveCustomerFromQueue(guest); });
+    customer.onCompletedAnimTimeOut.Add(
+        *this, [this](CustomerController& guest) { RemoveCustomerFromQueue(guest); });
 }
 
 void QueueMachine::RemoveCustomerFromQueue(CustomerController& customer) {
@@ -121,7 +124,8 @@ void QueueMachine::RemoveCustomerFromWaiting(CustomerController& customer) {
 }
 
 void QueueMachine::SteerLine() const {
-    for (int index = 0; index < std::ssize(queueCustomers); ++index) queueCustomers[index]->HeadFor(PlaceInLine(index));
+    for (int index = 0; index < std::ssize(queueCustomers); ++index)
+        queueCustomers[index]->HeadFor(PlaceInLine(index));
 }
 
 bool QueueMachine::IsHeadInPlace() const {
@@ -137,7 +141,8 @@ Routine QueueMachine::AnnounceHead() {
     totalCustomer = queueCustomers.size();
     const Ref<CustomerController> head = queueCustomers.front();
     head->ChangeClockType(true);
-    MessageManager::Instance().SendMessageWithDelay({OnCustomerOrder, {std::vector{itemId}}}, orderAnnouncementDelay);
+    MessageManager::Instance().SendMessageWithDelay({OnCustomerOrder, {std::vector{itemId}}},
+                                                    orderAnnouncementDelay);
     co_await Seconds(productDelay);
     if (head && head->IsWaiting()) head->SpawnProductById(itemId);
 }

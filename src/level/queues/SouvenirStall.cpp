@@ -42,7 +42,8 @@ Vec3 SouvenirStall::PlaceInLine(int index) const {
 void SouvenirStall::TakeCustomer(CustomerController& customer) {
     if (Owner().IsActiveInHierarchy()) {
         Admit(customer, PlaceInLine(static_cast<int>(waitingCustomers.size())), *target);
-        customer.onWaitTimeOut.Add(*this, [this](CustomerController& guest) { RemoveCustomerFromWaiting(guest); });
+        customer.onWaitTimeOut.Add(*this,
+                                   [this](CustomerController& guest) { RemoveCustomerFromWaiting(guest); });
     } else {
         customer.state = CustomerState::PreCheckOut;
         CustomerFactory::Instance().TakeCustomer(customer);
