@@ -68,7 +68,7 @@ void UpgradePanelState::OnClickFinish() {
 }
 
 Routine UpgradePanelState::OnClickWatchAds() {
-    // Another upgrade may end, and take the selection, while the video runs.
+    // The reward is for this upgrade, whichever is selected by then.
     const Ref<UpgradeElement> element = currentElement;
     Prefs().SetFloat(STOP, 1);
     watchAdsBtn->interactable = false;
