@@ -17,7 +17,7 @@
 namespace lumen {
 
 void RegisterGameplayComponents(Registry& registry) {
-    registry.Add<GameController, EffectSound, CustomerFactory, CustomerController>();
+    registry.Add<GameController, EffectSound, TapRipple, CustomerFactory, CustomerController>();
     registry.Add<AssistantCharacter, CommandIndexTag, HandItemSlot>();
     registry.Add<Food, HotelProduct, FoodFactory, ProductFactory, OrderFactory>();
     registry.Add<RestRoom, KebabMachine, ToppingMachine, CheeseMachine, WaterMachine, CleanRoom,

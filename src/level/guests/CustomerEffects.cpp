@@ -64,12 +64,11 @@ void CustomerController::SpawnThankEffect() const {
 
 void CustomerController::SpawnCoinNumber(int amount) {
     constexpr float shownSeconds = 0.5f;
-    constexpr float unitsPerSecond = 1;
     Object& display = *coinTextObj->Owner().Parent();
     coinTextObj->SetText(amount);
-    display.position = coinNumberOffset;
+    display.SetWorldPosition(Position() + coinNumberOffset);
     display.SetActive(true);
-    Tween::Move(display, Vec2(coinNumberOffset) + Vec2(0, unitsPerSecond * shownSeconds), shownSeconds)
+    Tween::Move(display, Vec2(display.position) + Vec2(0, pixelsPerUnit * shownSeconds), shownSeconds)
         .OnComplete([&display] { display.SetActive(false); });
 }
 

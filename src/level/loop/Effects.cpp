@@ -25,4 +25,13 @@ void EffectSound::OnEnable() {
     PlaySfx(clip);
 }
 
+void TapRipple::Describe(Description& d) {
+    Control::Describe(d);
+    d.Field("effect", &TapRipple::effect);
+}
+
+void TapRipple::OnPointerDown(Vec2 point) {
+    SpawnEffect(effect, Vec3(point, 0), 0.5f);
+}
+
 }  // namespace lumen

@@ -2,6 +2,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/media/Sound.h"
+#include "engine/ui/Control.h"
 
 namespace lumen {
 
@@ -20,6 +21,17 @@ private:
     void OnEnable() override;
 
     Sound clip;
+};
+
+/// Shows where a finger landed on its object, so that even a tap that does nothing is seen to arrive.
+class TapRipple : public Control {
+public:
+    static void Describe(Description& d);
+
+    void OnPointerDown(Vec2 point) override;
+
+private:
+    Template<> effect;
 };
 
 }  // namespace lumen
