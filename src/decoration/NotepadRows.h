@@ -1,0 +1,60 @@
+#pragma once
+
+#include "decoration/RoomTap.h"
+#include "engine/content/Template.h"
+#include "engine/media/Sound.h"
+#include "foundation/data/DecorateConfig.h"
+
+namespace lumen {
+
+class DownloadAssetPanel;
+class Image;
+class Text;
+
+/// A row of the to-do list: one piece of furniture that is ready to buy.
+class ItemTaskController : public Component {
+public:
+    static void Describe(Description& d);
+
+    void SetUpData(const FurnitureItem& furniture);
+    bool IsAffordable() const;
+
+    /// Checks the price, and has the room downloaded first when it must be.
+    void OnBtnClick();
+    void OnSpendStar();
+
+    std::string ItemID;
+
+private:
+    Ref<Text> txtDes, txtStar;
+    Ref<Image> icon, imgCurrency;
+    Template<DownloadAssetPanel> downloadAssetPanelPrefab;
+    Sound doneSound;
+
+    FurnitureItem item;
+    bool isClick = false;
+    RoomTap tap;
+};
+
+/// A room of the album. A finished one has a badge until it is first tapped.
+class CollectionItemRoomController : public Component {
+public:
+    static void Describe(Description& d);
+
+    void SetUpData(const std::string& roomId);
+    void ReSetUpData();
+    void OnClick();
+
+private:
+    void OnEnable() override { SetUpData(ID); }
+    std::string SeenMarker() const { return "txt_room_" + ID + "_name"; }
+
+    std::string ID;
+    Ref<Object> objName, newBadge, lockMark;
+    Ref<Image> icon;
+    Ref<Text> txtName;
+    bool isFinish = false;
+    bool isNew = false;
+};
+
+}  // namespace lumen
