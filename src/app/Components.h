@@ -6,6 +6,7 @@ class Registry;
 
 // The components of each folder of the game, a source file each.
 void RegisterGameplayComponents(Registry& registry);
+void RegisterDecorationComponents(Registry& registry);
 void RegisterLobbyComponents(Registry& registry);
 void RegisterMenuComponents(Registry& registry);
 void RegisterQueueComponents(Registry& registry);

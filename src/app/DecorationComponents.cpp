@@ -16,7 +16,8 @@
 namespace lumen {
 
 void RegisterDecorationComponents(Registry& registry) {
-    registry.Add<DecoController, DecoRoomController, ItemDecoController, DropItemFly, MovingMaskTransactionEffect>();
+    registry.Add<DecoController, DecoRoomController, ItemDecoController, DropItemFly,
+                 MovingMaskTransactionEffect>();
     registry.Add<NotepadPanel, ItemTaskController, CollectionItemRoomController>();
     registry.Add<SelectHouseController, HouseButton, RoomButton, ScrollRectEnsureVisible, TextAnimation>();
     registry.Add<NewRoomPanel, NewApartment, UnlockFurniture, CaptureScreenShot>();

@@ -17,6 +17,7 @@ void SetUpGame(const std::string& servicesUrl) {
     RegisterScreenComponents(registry);
     RegisterGameplayComponents(registry);
     RegisterQueueComponents(registry);
+    RegisterDecorationComponents(registry);
     RegisterLobbyComponents(registry);
     RegisterUpgradeComponents(registry);
     RegisterMenuComponents(registry);

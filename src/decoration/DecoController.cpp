@@ -136,7 +136,8 @@ void DecoController::InitRoom(int houseId, int roomId, Callback callback) {
 
 Routine DecoController::LoadRoom(Callback callback) {
     InitProgRessBar();
-    const Template<DecoRoomController> room(fmt::format("rooms/{}_{}", CurrentSelectedHouse, CurrentSelectedRoom));
+    const Template<DecoRoomController> room(
+        fmt::format("rooms/{}_{}", CurrentSelectedHouse, CurrentSelectedRoom));
     dcr = room.Instantiate(*Canvas);
     co_await NextFrame();
     dcr->SetUpData(DRD);

@@ -190,7 +190,8 @@ void DecoController::ShowNew1stRoom(int house) {
 }
 
 void DecoController::OfferRoom(int house, int room, bool isNewHouse) {
-    NewRoomPanel.Instantiate().SetUpData(GetHouseDataDefault(house)->GetDecoRoomData(room)->RoomID, isNewHouse);
+    NewRoomPanel.Instantiate().SetUpData(GetHouseDataDefault(house)->GetDecoRoomData(room)->RoomID,
+                                         isNewHouse);
 }
 
 }  // namespace lumen

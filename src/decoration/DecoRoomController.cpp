@@ -102,7 +102,8 @@ Routine DecoRoomController::Refurnish() {
     co_await NextFrame();
     for (const bool wasWorn : {true, false}) {
         for (const std::string& id : wasWorn ? ConpleteDefault : CompleteOrderShowing) {
-            if (ItemDecoController* slot = GetItemDecoControllerByID(id)) slot->DoCompleteRoomAnimation(wasWorn);
+            if (ItemDecoController* slot = GetItemDecoControllerByID(id))
+                slot->DoCompleteRoomAnimation(wasWorn);
             co_await Seconds(wasWorn ? renewalStagger : arrivalStagger);
         }
     }

@@ -51,7 +51,8 @@ std::string BundleOfRoom(const std::string& roomOrFurnitureId) {
 FurnitureTask FurnitureTask::Of(const std::string& furnitureId) {
     // The text is "Assets/Textures/SPRITE.png#description".
     const std::vector<std::string> parts = Split(Localize("TASK_" + furnitureId), '#');
-    const Sprite icon = Sprite::Find(ReplaceAll(ReplaceAll(parts.front(), "Assets/Textures/", ""), ".png", ""));
+    const Sprite icon =
+        Sprite::Find(ReplaceAll(ReplaceAll(parts.front(), "Assets/Textures/", ""), ".png", ""));
     return {icon ? icon : Sprite::Load("ui/icons/brush"), parts.back()};
 }
 

@@ -167,7 +167,8 @@ void ItemDecoController::OnNotepadUnlockItem() {
     deco.SpawnBlockScreen();
     deco.PlaySoundUnlockItem();
     const Vec3 target = btnLock->WorldPosition();
-    DropItemFly& star = deco.pfStarFly.InstantiateAt({Vec2(deco.starIcon->WorldPosition()), target.z}, &Owner());
+    DropItemFly& star =
+        deco.pfStarFly.InstantiateAt({Vec2(deco.starIcon->WorldPosition()), target.z}, &Owner());
     star.picture->sprite = CurrencyOf(furnitureItem);
     star.StartRoutine(
         star.IMove(target, 1, Guard([this] { OnCompleteUnlock(furnitureItem.CostsStars() ? 0 : 1); })));
@@ -200,9 +201,9 @@ void ItemDecoController::OnCompleteUnlock(int type) {
 void ItemDecoController::SelectedAnimation() {
     constexpr float dimmest = 0.78f, seconds = 0.5f;
     ChangeImgColor.Stop();
-    ChangeImgColor = Tween::Value(*this, 1, dimmest, seconds,
-                                  [this](float light) { ImgItem->color = {light, light, light, 1}; })
-                         .Repeating(Tween::Repeat::YoYo);
+    ChangeImgColor = Tween::Value(*this, 1, dimmest, seconds, [this](float light) {
+                         ImgItem->color = {light, light, light, 1};
+                     }).Repeating(Tween::Repeat::YoYo);
 }
 
 void ItemDecoController::KillChangeImgColor() {

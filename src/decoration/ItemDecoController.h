@@ -123,7 +123,8 @@ private:
     std::vector<Ref<Object>> goSelectHL;
     std::vector<Ref<Image>> imgSelectIcon;
     Ref<Image> iconItemAds;
-    /// The advertisement skin's highlight and mark while it is locked, and its highlight and background after.
+    /// The advertisement skin's highlight and mark while it is locked, and its highlight and background
+    /// after.
     Ref<Object> goSelectHLItemAds, iconAds, goSelectHLItemAdsOn, goBGItemAdsOn;
     Ref<Object> BtnConfirm, BtnConfirmAds, btnCancel;
 

@@ -86,7 +86,8 @@ Routine RoomButton::WatchBundle() {
 
 void RoomButton::OnClick() {
     if (!tap.Accept()) return;
-    DownloadAssetPanel::WhenInstalled(downloadAssetPanelPrefab, BundleOfRoom(roomId), Guard([this] { Enter(); }));
+    DownloadAssetPanel::WhenInstalled(downloadAssetPanelPrefab, BundleOfRoom(roomId),
+                                      Guard([this] { Enter(); }));
 }
 
 void RoomButton::Enter() const {

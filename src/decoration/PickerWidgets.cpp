@@ -62,7 +62,7 @@ Routine ScrollRectEnsureVisible::Glide(float target) {
     constexpr float nearEnough = 0.01f;
     for (float step = 0; std::abs(target - View().Position()) > nearEnough;) {
         co_await NextFixedStep();
-        step += Clock::fixedStep * speed;
+        step += static_cast<float>(Clock::fixedStep) * speed;
         View().SetPosition(View().Position() + std::clamp(target - View().Position(), -step, step));
     }
     View().SetPosition(target);

@@ -6,9 +6,9 @@ namespace lumen {
 
 class ScrollView;
 
-/// Makes the horizontal scroll view of its object settle with an item in the middle, and shrinks and fades the
-/// others. An item is a child of the content; the effect goes on that child's own first child, so that the
-/// layout is not disturbed.
+/// Makes the horizontal scroll view of its object settle with an item in the middle, and shrinks and fades
+/// the others. An item is a child of the content; the effect goes on that child's own first child, so that
+/// the layout is not disturbed.
 class ScrollRectEnsureVisible : public Component {
 public:
     static void Describe(Description& d);

@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/system/DataFolder.h"
 #include "platform/Settings.h"
+#include "platform/ShareSheet.h"
 #include "platform/ads/AdSheet.h"
 #include "platform/bundles/AssetBundles.h"
 #include "platform/http/HttpClient.h"
@@ -23,7 +24,7 @@ void StartPlatform(const std::string& servicesUrl) {
     app.Provide<AssetBundles>(assets + "/bundles", DataPath("bundles"));
 
     Registry& registry = Use<Registry>();
-    registry.Add<AdSheet, StoreSheet, StoreButton>();
+    registry.Add<AdSheet, ShareSheet, StoreSheet, StoreButton>();
     registry.Add<NotificationsManager>();
 }
 

@@ -29,6 +29,7 @@ void ScrollView::Describe(Description& d) {
     d.Optional("thumb", &ScrollView::thumb);
     d.Field("horizontal", &ScrollView::horizontal);
     d.Field("onValueChanged", &ScrollView::onValueChanged);
+    d.Field("onEndDrag", &ScrollView::onEndDrag);
 }
 
 float ScrollView::Range() const {
@@ -65,6 +66,11 @@ bool ScrollView::BeginDrag() {
 void ScrollView::OnDrag(Vec2 from, Vec2 to) {
     const Vec2 moved = Owner().ToLocalPixels(to) - Owner().ToLocalPixels(from);
     scrolled += (horizontal ? -moved.x : moved.y) * (scrolled < 0 || scrolled > Range() ? overscrollGive : 1);
+}
+
+void ScrollView::OnDragEnd() {
+    isDragged = false;
+    onEndDrag();
 }
 
 bool ScrollView::OnWheel(float notches) {

@@ -14,6 +14,9 @@ public:
     /// From 0 at the top or left to 1 at the far end.
     float Position() const;
     void SetPosition(float fraction);
+    /// The pixels that it can travel, and those that it travels in a second.
+    float Range() const;
+    float Velocity() const { return velocity; }
     /// Scrolls as little as brings an object of the content wholly into view.
     void Reveal(const Object& object);
 
@@ -21,17 +24,17 @@ public:
     void OnPointerDown(Vec2) override { velocity = 0; }
     bool BeginDrag() override;
     void OnDrag(Vec2 from, Vec2 to) override;
-    void OnDragEnd() override { isDragged = false; }
+    void OnDragEnd() override;
     bool OnWheel(float notches) override;
 
     /// The position along x and y.
     Event<Vec2> onValueChanged;
+    Event<> onEndDrag;
 
 private:
     void OnDisable() override;
     void OnAnimate() override;
     void OnArrange() override;
-    float Range() const;
 
     Ref<Object> content;
     /// A scroll bar's thumb, which travels across its own parent.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "decoration/DecoController.h"
+#include "decoration/NotepadPanel.h"
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "lobby/widgets/CountingText.h"
@@ -95,6 +97,7 @@ void LobbyEffect::OnDisable() {
 
 void LobbyEffect::Handle(const Message&) {
     RefreshCounters();
+    DecoController::Instance().NotepadPanel->CheckNotificationNotepad();
 }
 
 void LobbyEffect::RefreshCounters() const {

@@ -1,5 +1,8 @@
 #include "lobby/mainmenu/LobbyState.h"
 
+#include "decoration/DecoController.h"
+#include "decoration/NotepadPanel.h"
+#include "decoration/SelectHouseController.h"
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "foundation/scenes/LoadSceneController.h"
@@ -42,6 +45,9 @@ void LobbyState::Describe(Description& d) {
     d.Handler("OnClickPlay", &LobbyState::OnClickPlay);
     d.Handler("OnClickShop", &LobbyState::OnClickShop);
     d.Handler("OnClickSetting", &LobbyState::OnClickSetting);
+    d.Handler("OnClickNotepad", &LobbyState::OnClickNotepad);
+    d.Handler("OnClickSelectHouse", &LobbyState::OnClickSelectHouse);
+    d.Handler("OnClickDecoration", &LobbyState::OnClickDecoration);
     d.Handler("OnClickBuyEnergy", &LobbyState::OnClickBuyEnergy);
     d.Handler("OnClickChangeWorld", &LobbyState::OnClickChangeWorld);
 }
@@ -140,6 +146,7 @@ void LobbyState::ShowAllMainMenuUI(bool ignoreTopMenu) {
     const LobbyState* lobby = Find();
     if (!lobby) return;
     if (!ignoreTopMenu) lobby->ShowTopMenu();
+    if (DecoController::Instance().isChangingFurniture) return;
     lobby->ShowLeft();
     lobby->ShowRight();
     lobby->ShowButtonRight();
@@ -151,7 +158,7 @@ void LobbyState::ShowAllMainMenuUI(bool ignoreTopMenu) {
 
 void LobbyState::HideAllMainMenuUI(bool ignoreTopMenu) {
     const LobbyState* lobby = Find();
-    if (!lobby) return;
+    if (!lobby || DecoController::Instance().isChangingFurniture) return;
     if (!ignoreTopMenu) lobby->HideTopMenu();
     lobby->HideLeft();
     lobby->HideRight();
@@ -211,6 +218,19 @@ void LobbyState::OnClickShop() const {
 void LobbyState::OnClickSetting() const {
     HideSideMenus();
     subStateMachine->ChangeState(LobbyPanel::settings);
+}
+
+void LobbyState::OnClickNotepad() const {
+    DecoController::Instance().NotepadPanel->ShowPanel();
+    HideCenter();
+}
+
+void LobbyState::OnClickSelectHouse() const {
+    SelectHouseController::Find().OnShowCurrentHouse();
+}
+
+void LobbyState::OnClickDecoration() const {
+    DecoController::Instance().ShowChangeFurniture(false);
 }
 
 void LobbyState::OnClickBuyEnergy() const {

@@ -51,7 +51,8 @@ public:
     void ShowCenter() const;
     void HideCenter() const;
 
-    // These four are for panels, and do nothing where no lobby shows.
+    // These four are for panels, and do nothing where no lobby shows. In change-furniture mode the first
+    // shows only the top menu, and the second hides nothing.
 
     static void ShowAllMainMenuUI(bool ignoreTopMenu);
     static void HideAllMainMenuUI(bool ignoreTopMenu);
@@ -64,6 +65,9 @@ public:
     void OnClickPlay();
     void OnClickShop() const;
     void OnClickSetting() const;
+    void OnClickNotepad() const;
+    void OnClickSelectHouse() const;
+    void OnClickDecoration() const;
     void OnClickBuyEnergy() const;
     Task<> OnClickChangeWorld();
 

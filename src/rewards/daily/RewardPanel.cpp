@@ -1,5 +1,6 @@
 #include "rewards/daily/RewardPanel.h"
 
+#include "decoration/NotepadPanel.h"
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LobbyState.h"
@@ -154,6 +155,7 @@ void RewardPanel::OnClickReceiveReward() {
     LobbyState::ShowSideMenus();
     if (owed) owed->Claim();
     Send(KyxMessageType::OnDataChange);
+    if (const NotepadPanel* notepad = FindFirst<NotepadPanel>()) notepad->ChangeStarText();
     for (const PackItem item : ItemsOf(pack, multiplier)) {
         if (const RewardElement* cell = CellOf(item)) SpawnEffect(*cell, std::min(item.amount, mostProps));
     }
