@@ -19,7 +19,8 @@ protected:
     /// Plays a level whose objective is 100 coins, and whose free second chance has been had.
     void StartLevel(std::vector<int> conditions) {
         Start({"--progress", "1_17"});
-        LevelData& level = *FindRow(LevelDataController::Instance().levelsData, LevelKey{1, 17}, &LevelData::Key);
+        LevelData& level =
+            *FindRow(LevelDataController::Instance().levelsData, LevelKey{1, 17}, &LevelData::Key);
         level.objectiveId = 0;
         level.objective = 100;
         level.conditions = std::move(conditions);
@@ -43,7 +44,9 @@ TEST_F(LevelScreensTest, AVideoDoublesThePayoutThatTheLobbyGrants) {
     Game().happyGain = 2;
     Game().servedGain = 1;
     RunOutOfTime();
-    Play("until WinState\nexpect 221\ntap WinState.ClickAd\nuntil AdSheet/Continue\ntap AdSheet/Continue\nexpect 442");
+    Play(
+        "until WinState\nexpect 221\ntap WinState.ClickAd\nuntil AdSheet/Continue\ntap "
+        "AdSheet/Continue\nexpect 442");
     Play("tap WinState.ClickContinue\nuntil LobbyState\nready\nwait 5\nhas Coin 442");
     EXPECT_THAT(analytics, Contains("ads_reward source=x2Level"));
 }
