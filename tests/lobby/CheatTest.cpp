@@ -34,6 +34,11 @@ TEST_F(Cheats, TheyChangeTheSaveByWhatIsTyped) {
     EXPECT_EQ(Levels().CurrentLevel().Key(), (LevelKey{2, 5}));
 }
 
+TEST_F(Cheats, TheShortcutWinsALevelAtOnce) {
+    EnterAsTester();
+    Play("level\nwait 6\ntap CheatPanel/Tab\ntap OnClickCheat\nuntil WinState 6");
+}
+
 TEST_F(Cheats, TheResetGoesByFileNamesAndNotByTheFolder) {
     const std::string data = PathOf("games.data");
     const auto launch = [&] {

@@ -1,0 +1,91 @@
+#include "engine/ui/Canvas.h"
+#include "lobby/LobbyTest.h"
+
+namespace lumen {
+namespace {
+
+using testing::HasSubstr;
+
+/// The whole loop, by taps alone.
+class Loop : public LobbyTest {
+protected:
+    bool CanTap(const std::string& handler) { return Play("controls").find(handler) != std::string::npos; }
+
+    /// Takes the first of these ways on that is open, again and again, until the goal holds.
+    void TapOnUntil(const std::vector<std::string>& handlers, const std::function<bool()>& goal) {
+        for (int tries = 0; !goal(); ++tries) {
+            Require(tries < 60, "the way on is closed; there is only " + Play("controls"));
+            const auto open = std::ranges::find_if(handlers, [&](const auto& name) { return CanTap(name); });
+            if (open != handlers.end()) Play("tap " + *open);
+            Play("wait 0.5");
+        }
+    }
+
+    void PlayNextLevel() {
+        TapOnUntil({"PlayPanelState.OnClickPlay", "UpgradePanelState.OnClickClose", "LobbyState.OnClickPlay"},
+                   [] { return SceneController::Instance().IsLoadingScene(); });
+        Play("ready");
+    }
+
+    void LoseNextLevel() {
+        PlayNextLevel();
+        Play("wait 200");
+        TapOnUntil({"SecondChanceState.OnClickClose"}, [&] { return CanTap("LoseState.ClickRetry"); });
+    }
+};
+
+TEST_F(Loop, AFreshSaveIsPaidForItsFirstSixLevels) {
+    Start();
+    int coins = Player().Coin(), gems = Player().Gem(), stars = 0;
+    Play("tap OnClickSplashPlayBtn\nready");
+    for (int id = 1; id <= 6; ++id) {
+        SCOPED_TRACE(id);
+        PlayNextLevel();
+        EXPECT_EQ(Player().Heart(), id == 3 ? 5 : 4);
+        ASSERT_EQ(Play("autoplay"), "win\n");
+        Play("wait 4\ntap WinState.ClickContinue\nuntil LobbyState\nready\nwait 2.5");
+        EXPECT_GT(Levels().totalCoinGain, 0);
+        coins += Levels().totalCoinGain;
+        stars += Levels().GetLevelData(1, id)->star;
+        Play(fmt::format("has Coin {}\nhas Star {}\nhas Heart 5\nreached 1_{}\nexpect {}/10", coins, stars, id + 1, id));
+
+        if (id != 5) {
+            Play("gone RewardPanel 0");
+            continue;
+        }
+        Play("until RewardPanel 1\nwait 5\ntap OnClickReceiveReward\ngone RewardPanel");
+        const int boxCoins = Player().Coin() - std::exchange(coins, Player().Coin());
+        const int boxGems = Player().Gem() - gems;
+        EXPECT_TRUE(boxGems == 0 ? boxCoins >= 150 && boxCoins < 250 : boxGems == 2 && boxCoins == 0);
+    }
+}
+
+TEST_F(Loop, ALossCostsTheHeartAndLeadsBackToAPanel) {
+    Enter("1_5");
+    LoseNextLevel();
+    Play("tap LoseState.ClickRetry\nuntil PlayPanelState\nexpect Level 5\nhas Heart 4");
+    LoseNextLevel();
+    Play("tap LoseState.ClickQuit\nuntil UpgradePanelState\nhas Heart 3\nreached 1_5");
+}
+
+TEST_F(Loop, RandomTapsNeverLeaveTheLobbyWithoutItsMenus) {
+    const auto isAlone = [] {
+        const Object* lobby = FindObject("LobbyState");
+        return lobby && std::ranges::all_of(Driver::Tappables(), [&](const Driver::Tappable& control) {
+                   const Canvas* canvas = control.object->FindAbove<Canvas>();
+                   return !canvas || &canvas->Owner() == lobby;
+               });
+    };
+    Enter("1_29");
+    for (int round = 0; round < 150; ++round) {
+        Play("monkey 3");
+        // What closes, or hands over to the next popup, has done so within a few seconds.
+        if (!isAlone() || driver->WaitUntil([&] { return !isAlone(); }, 6)) continue;
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_THAT(Play("controls"), HasSubstr("LobbyState.OnClickPlay"));
+        for (const Object* group : FindObject("LobbyState")->Children()) ASSERT_EQ(group->ShownAlpha(), 1) << group->name;
+    }
+}
+
+}  // namespace
+}  // namespace lumen
