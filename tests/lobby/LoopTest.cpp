@@ -47,7 +47,8 @@ TEST_F(Loop, AFreshSaveIsPaidForItsFirstSixLevels) {
         EXPECT_GT(Levels().totalCoinGain, 0);
         coins += Levels().totalCoinGain;
         stars += Levels().GetLevelData(1, id)->star;
-        Play(fmt::format("has Coin {}\nhas Star {}\nhas Heart 5\nreached 1_{}\nexpect {}/10", coins, stars, id + 1, id));
+        Play(fmt::format("has Coin {}\nhas Star {}\nhas Heart 5\nreached 1_{}\nexpect {}/10", coins, stars,
+                         id + 1, id));
 
         if (id != 5) {
             Play("gone RewardPanel 0");
@@ -83,7 +84,8 @@ TEST_F(Loop, RandomTapsNeverLeaveTheLobbyWithoutItsMenus) {
         if (!isAlone() || driver->WaitUntil([&] { return !isAlone(); }, 6)) continue;
         EXPECT_EQ(TimeScale(), 1);
         EXPECT_THAT(Play("controls"), HasSubstr("LobbyState.OnClickPlay"));
-        for (const Object* group : FindObject("LobbyState")->Children()) ASSERT_EQ(group->ShownAlpha(), 1) << group->name;
+        for (const Object* group : FindObject("LobbyState")->Children())
+            ASSERT_EQ(group->ShownAlpha(), 1) << group->name;
     }
 }
 

@@ -24,10 +24,10 @@ TEST_F(Payout, AWinIsPaidOnceAndSavedAtOnce) {
     const int coins = Player().Coin(), stars = Player().GetCurrentStar();
     Play("set Heart 2");
     ArriveAfterWinning({1, 4}, 135);
-    EXPECT_EQ(TextOf("LevelNumber"), "4");
+    EXPECT_EQ(TextOf("LobbyState/LevelNumber"), "4");
     Play("wait 2.5");
-    EXPECT_EQ(TextOf("LevelNumber"), "5");
-    EXPECT_EQ(TextOf("Coins/Amount"), std::to_string(coins + 135));
+    EXPECT_EQ(TextOf("LobbyState/LevelNumber"), "5");
+    EXPECT_EQ(TextOf("LobbyState/Coins/Amount"), std::to_string(coins + 135));
     EXPECT_FLOAT_EQ(BarFill(), 0.4f);
     Arrive();
     Play(fmt::format("restart\nready\nreached 1_5\nhas Heart 3\nhas Coin {}\nhas Star {}", coins + 135,
@@ -92,7 +92,7 @@ TEST_F(Payout, AnEarlierHotelStaysOnOfferButALockedOneNever) {
         Levels().currentLevel = Levels().GetLevelData(test.played.chapter, test.played.id);
         Arrive();
         EXPECT_EQ(Levels().CurrentLevel().Key(), test.offered);
-        EXPECT_EQ(TextOf("LevelNumber"), std::to_string(test.offered.id));
+        EXPECT_EQ(TextOf("LobbyState/LevelNumber"), std::to_string(test.offered.id));
     }
 }
 
