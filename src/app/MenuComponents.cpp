@@ -16,7 +16,7 @@
 namespace lumen {
 
 void RegisterMenuComponents(Registry& registry) {
-    registry.Add<LobbyState, LobbyEffect, HeartTicker, CountingText, PopupOpener>();
+    registry.Add<LobbyState, LobbyEffect, HeartTicker, CountingText, PopupOpener, RemarkOpener>();
     registry.Add<PlayPanelState, RefillEnergyState, SettingState, QuitGamePanel>();
     registry.Add<NewHotelPanel, HotelAchievement>();
     registry.Add<LanguagePanel, LanguagesPanel, RatePanel, UpgradeWithRubyPanel, CheatButton>();

@@ -71,14 +71,19 @@ TEST_F(Payout, BoxesHoldEveryPrizeOfTheirTableAndNoOther) {
                                            Pair(Coin, Pair(500, 599)), Pair(Gem, Pair(4, 5))));
 }
 
-TEST_F(Payout, TheLastLevelOfAHotelOpensTheNext) {
+TEST_F(Payout, TheLastLevelOfAHotelOpensTheNextOnlyOnce) {
     Win({1, 30});
     EXPECT_FALSE(FindObject("SwitchWorld"));
+    EXPECT_EQ(Levels().CurrentLevel().Key(), (LevelKey{2, 1}));
     Play(takeTheBox);
     Play("expect " + Localize(HotelDataController::Instance().GetHotelDataById(2)->hotelName));
     Play("tap NewHotelPanel.OnClickClose\nwait 0.5\nuntil SwitchWorld 0");
     EXPECT_EQ(Levels().CurrentLevel().Key(), (LevelKey{2, 1}));
     EXPECT_TRUE(Player().Data().HasMarker(10000) && Player().Data().HasMarker(100001));
+
+    ArriveAfterWinning({1, 30});
+    Play("wait 3\ngone RewardPanel 0");
+    EXPECT_FALSE(Player().Data().HasMarker(20000));
 }
 
 TEST_F(Payout, AnEarlierHotelStaysOnOfferButALockedOneNever) {

@@ -43,13 +43,15 @@ Task<> LobbyState::Arrive() {
     heartTicker->Begin();
     levels.boosts.clear();
 
-    // These two look at where the player stood before the win.
-    ReportProgress(levels.LatestKey());
+    const LevelKey latestBeforeWin = levels.LatestKey();
+    ReportProgress(latestBeforeWin);
     ChooseHotel();
 
     const LevelData* won = levels.lastestPassLevel;
     if (LevelState* state = won ? data.GetLevelById(won->chapter, won->id) : nullptr) state->level = 1;
-    levels.currentLevel = LevelOfferedBy(worldIndex);
+    // A first win of a hotel's last level leads on into the next hotel.
+    levels.currentLevel =
+        latestBeforeWin.chapter == worldIndex ? levels.GetLastestLevel() : LevelOfferedBy(worldIndex);
     ShowLevel(levels.CurrentLevel());
 
     if (won) {

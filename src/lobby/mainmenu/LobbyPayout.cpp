@@ -74,7 +74,7 @@ void LobbyState::OpenProgressBox(const LevelData& won) {
     DataController& data = DataController::Instance();
     Callback onClose;
     if (levels.LatestKey().chapter != won.chapter) {
-        if (!data.Data().AddMarker(HotelFinishedMarker(worldIndex))) {
+        if (!data.Data().AddMarker(HotelFinishedMarker(won.chapter))) {
             LoadLastestWorld();
             return;
         }

@@ -1,6 +1,7 @@
 #include "lobby/widgets/PopupOpener.h"
 
 #include "engine/Engine.h"
+#include "lobby/widgets/Toasts.h"
 
 namespace lumen {
 
@@ -12,6 +13,17 @@ void PopupOpener::Describe(Description& d) {
 
 void PopupOpener::Open() {
     if (!copy) copy = popup.Instantiate();
+}
+
+void RemarkOpener::Describe(Description& d) {
+    Component::Describe(d);
+    d.Field("popup", &RemarkOpener::popup);
+    d.Field("key", &RemarkOpener::key);
+    d.Handler("Open", &RemarkOpener::Open);
+}
+
+void RemarkOpener::Open() const {
+    MessagePopup::Spawn(popup, Owner().WorldPosition(), Localize(key.name));
 }
 
 }  // namespace lumen

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/content/Template.h"
+#include "engine/content/Description.h"
 
 namespace lumen {
+
+class MessagePopup;
 
 /// Lets a button open a popup that runs by itself, one copy at a time.
 class PopupOpener : public Component {
@@ -14,6 +16,18 @@ public:
 private:
     Template<> popup;
     Ref<Object> copy;
+};
+
+/// Lets a button explain its object in a speech bubble.
+class RemarkOpener : public Component {
+public:
+    static void Describe(Description& d);
+
+    void Open() const;
+
+private:
+    Template<MessagePopup> popup;
+    TextKey key;
 };
 
 }  // namespace lumen
