@@ -47,7 +47,7 @@ std::string BoostDataController::GetBoostUnlockMessage(BoostType boostType) cons
     const HotelData* hotel =
         HotelDataController::Instance().GetHotelDataById(ParseInt(unlock.front()).value_or(0));
     return FillIn(Localize("boost_unlock_message", "Unlock at Level {0} of {1}."),
-                  {unlock.back(), hotel ? hotel->hotelName : ""});
+                  {unlock.back(), hotel ? Localize(hotel->hotelName) : ""});
 }
 
 void PassHelperController::OnRegistration() {
