@@ -233,6 +233,15 @@ std::vector<Job> Sheets::Pictures(const std::string& name) {
     return jobs;
 }
 
+Sheets::Still Sheets::Picture(const std::string& name, float scale) {
+    const Sheet& sheet = Open(fs::path(name).parent_path());
+    const auto found = sheet.byId.find(fs::path(name).filename());
+    if (found == sheet.byId.end()) throw std::runtime_error("there is no picture " + name);
+    const Box box = ViewBox(found->second);
+    return {RenderJob(name + ".png", Document(box, scale, Flattener(*this).Flatten(sheet, found->second))),
+            -box.x * scale, -box.y * scale};
+}
+
 std::vector<Job> Sheets::Proofs(const std::string& name) {
     constexpr float pageWidth = 1900;
     constexpr float largestCell = 360;

@@ -16,6 +16,14 @@ public:
     /// A PNG for each picture of the sheet ("ui/kit" for ui/kit.svg), and the sheet's index.
     std::vector<Job> Pictures(const std::string& name);
 
+    /// A picture for another job to use. Its pivot is in its own pixels, from the top left.
+    struct Still {
+        Job job;
+        float pivotX, pivotY;
+    };
+    /// One picture ("ui/icons/coin"), or a preview, at any scale.
+    Still Picture(const std::string& name, float scale);
+
     /// For looking at while drawing: the sheet's previews, and "contact.png" with every picture framed.
     std::vector<Job> Proofs(const std::string& name);
 

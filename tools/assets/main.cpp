@@ -1,5 +1,6 @@
 // Bakes content/ into the folder the game reads: sheets become pictures, tunes and recipes become
-// sounds, and everything else is copied. What belongs to a bundle is then packed into its zip.
+// sounds, scripts become films, and everything else is copied. What belongs to a bundle is then packed into
+// its zip.
 
 #include <algorithm>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "Bundles.h"
+#include "Films.h"
 #include "Sheets.h"
 #include "Sounds.h"
 
@@ -25,6 +27,7 @@ std::vector<Job> JobsFor(const fs::path& content, const fs::path& file, Sheets& 
     const std::string bytes = ReadFile(content / file);
     if (folder == "audio" && file.extension() == ".abc") return {Tune(name, bytes)};
     if (folder == "audio" && file.extension() == ".yaml") return Effects(name, bytes);
+    if (folder == "films" && file.extension() == ".yaml") return {Film(name, bytes, sheets)};
     return {CopyJob(file, bytes)};
 }
 
