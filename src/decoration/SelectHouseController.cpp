@@ -1,6 +1,7 @@
 #include "decoration/SelectHouseController.h"
 
 #include "decoration/DecoController.h"
+#include "decoration/Furniture.h"
 #include "decoration/PickerButtons.h"
 #include "decoration/PickerWidgets.h"
 #include "engine/Engine.h"
@@ -31,6 +32,7 @@ void SelectHouseController::Describe(Description& d) {
     d.Field("Content", &Self::Content);
     d.Field("canvasGroupContent", &Self::canvasGroupContent);
     d.Field("list", &Self::list);
+    d.Field("imgHouse", &Self::imgHouse);
     d.Field("openSound", &Self::openSound);
     d.Handler("OnRoomCentred", &Self::OnRoomCentred);
 }
@@ -75,6 +77,7 @@ void SelectHouseController::OnSelectHouse(int id) {
     HideAllRoomButtons();
     Unlock->SetActive(true);
     lockedNote->SetActive(false);
+    imgHouse->sprite = HousePicture(id);
     const DataController& data = DataController::Instance();
     // The list starts on the room that is being furnished, or else on the last.
     int furthest = 0;
@@ -97,8 +100,9 @@ void SelectHouseController::OnRoomCentred(int index) const {
 }
 
 void SelectHouseController::OnSelectRoom(const std::string& roomId) const {
+    const bool isUnlocked = DataController::Instance().IsUnlockRoom(roomId);
     txtRoomName->SetKey("NAME_" + roomId);
-    txtRoomDes->SetKey("DES_" + roomId);
+    txtRoomDes->SetKey(isUnlocked ? "DES_" + roomId : "deco_room_locked");
     AniDetailPanel->PlayFrom("Appear");
 }
 

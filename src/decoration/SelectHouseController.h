@@ -8,6 +8,7 @@ namespace lumen {
 
 class Animator;
 class HouseButton;
+class Image;
 class RoomButton;
 class ScrollRectEnsureVisible;
 class Text;
@@ -27,7 +28,7 @@ public:
 
     /// A locked house only gets the marker: the list keeps what it showed.
     void OnSelectHouse(int id);
-    /// Shows the room's name and description below the list.
+    /// Shows the room's name and description below the list, or that it is locked.
     void OnSelectRoom(const std::string& roomId) const;
     void OnRoomCentred(int index) const;
     void OnBtnEnterClick(const std::string& roomId);
@@ -46,6 +47,8 @@ private:
     Ref<Object> Unlock, lockedNote;
     Ref<Object> Content, canvasGroupContent;
     Ref<ScrollRectEnsureVisible> list;
+    /// At the head of the list.
+    Ref<Image> imgHouse;
     Sound openSound;
 
     std::vector<Ref<RoomButton>> roomButtons;
