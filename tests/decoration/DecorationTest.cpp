@@ -1,0 +1,286 @@
+#include "decoration/DecoController.h"
+#include "decoration/DecoRoomController.h"
+#include "decoration/Furniture.h"
+#include "decoration/FurnitureEffects.h"
+#include "decoration/ItemDecoController.h"
+#include "decoration/NotepadPanel.h"
+#include "decoration/NotepadRows.h"
+#include "engine/draw/Display.h"
+#include "engine/system/Files.h"
+#include "engine/system/Links.h"
+#include "foundation/Foundation.h"
+#include "support/GameTest.h"
+
+namespace lumen {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int houses = 3;
+constexpr const char* sofa = "CH1_ROOM0_ITEM0";
+constexpr const char* bookcase = "CH1_ROOM0_ITEM7";
+
+class Decoration : public GameTest {
+protected:
+    /// `prepare` may change the save before the lobby opens.
+    void EnterLobby(const Callback& prepare = {}) {
+        Start({"--progress", "1_4"});
+        if (prepare) prepare();
+        Play("tap OnClickSplashPlayBtn\nready");
+    }
+    void Restart() { Play("restart\nready\ntap OnClickSplashPlayBtn\nready"); }
+
+    /// Makes the first room of the remote configuration hold these members.
+    void ConfigureRoom(const std::string& members) const {
+        const std::string table = R"([{"ID": 1, "Rooms": [{"RoomID": "CH1_ROOM0", )" + members + "}]}]";
+        SetRemoteConfig(R"({"DecorateConfig": ")" + ReplaceAll(table, "\"", "\\\"") + "\"}");
+    }
+
+    static DataController& Data() { return DataController::Instance(); }
+    static DecoController& Deco() { return DecoController::Instance(); }
+    static std::string StatusOf(const std::string& id) {
+        return Data().GetInGameDecoRoom(id).GetFurnitureStatus(id);
+    }
+    static void Furnish(const std::string& roomId) {
+        InGameDecoRoom& room = Data().GetInGameDecoRoom(roomId);
+        for (KeyValuePair& entry : room.Furniture) entry.Value = "0";
+        room.IsRecieveGift1 = room.IsRecieveGift2 = true;
+    }
+
+    void Download() { Play("tap OnClickDownload\nuntil Complete\ntap OnClickComplete"); }
+    void TakeGift() { Play("until RewardPanel 5\nwait 3\ntap OnClickReceiveReward"); }
+    void ConfirmFirstSkin() {
+        Play(
+            "until Skins\ntap OnBtnConfirmClick\nuntil RoomProgress\ntap HideProgressBar\ngone RoomProgress");
+    }
+    void BuyTopTask() {
+        Play("tap OnClickNotepad");
+        Play("tap " + Deco().NotepadPanel->GetItemTaskControllerTutorial()->Owner().name + "/Card");
+    }
+};
+
+TEST_F(Decoration, TheLevelsPayForEveryRoomAndLittleIsLeftOver) {
+    Start();
+    Play("install all");
+    std::vector<int> prices;
+    for (int house = 1; house <= houses; ++house) {
+        for (const DecoRoomData& room : GetHouseDataDefault(house)->Rooms) {
+            for (const FurnitureItem& item : room.Furniture) {
+                prices.push_back(item.Price());
+                EXPECT_THAT(FurnitureTask::Of(item.ID).icon->name, HasSubstr(item.ID));
+                for (const int skin : {0, 1, 2})
+                    EXPECT_TRUE(SkinPicture(item.ID, skin) && SkinIcon(item.ID, skin));
+            }
+        }
+    }
+    const LevelDataController& levels = LevelDataController::Instance();
+    EXPECT_EQ(prices[0], levels.GetLevelData(1, 1)->star);
+    EXPECT_EQ(prices[1], levels.GetLevelData(1, 2)->star);
+
+    for (LevelState& level : Data().Data().levels) level.level = 1;
+    int left = Data().GetTotalStar();
+    for (const int price : prices) left -= price;
+    EXPECT_GE(left, 0);
+    EXPECT_LT(left, 10);
+}
+
+TEST_F(Decoration, AllTwelveRoomsAreFurnishedByTapsAcrossARestart) {
+    EnterLobby();
+    Play("set Star 500");
+    int spent = 0;
+    for (int house = 1; house <= houses; ++house) {
+        for (const DecoRoomData& room : GetHouseDataDefault(house)->Rooms) {
+            SCOPED_TRACE(room.RoomID);
+            const int gems = Data().Gem();
+            for (int placed = 1; placed <= room.TotalFurniture(); ++placed) {
+                BuyTopTask();
+                if (FindObject("DownloadAssetPanel")) Download();
+                ConfirmFirstSkin();
+                if (placed == room.NumberGift1 || placed == room.TotalFurniture()) TakeGift();
+            }
+            for (const FurnitureItem& item : room.Furniture) spent += item.Price();
+            EXPECT_EQ(Data().GetCurrentStar(), 500 - spent);
+            EXPECT_GT(Data().Gem(), gems);
+            Play("expect Room complete!\nuntil Glitter\ngone Glitter");
+            if (room.RoomID == "CH3_ROOM3") break;
+
+            const bool isLast = room.ID() == 3;
+            const std::string next = fmt::format("CH{}_ROOM{}", house + isLast, isLast ? 0 : room.ID() + 1);
+            if (isLast)
+                Play("expect " + Localize(fmt::format("NAME_CH{}", house + 1)) + "\ntap ShowNewApartment");
+            Play("expect " + Localize("NAME_" + next));
+            EXPECT_EQ(Prefs().GetString("NewRoomRate"), next);
+            // Every other room is entered through the picker, and the rest by their first task.
+            if (room.ID() % 2 == 0) {
+                Play("tap NewRoomPanel.OnBackClick");
+                continue;
+            }
+            Play(fmt::format("tap OnGotoRoomList\ntap Room{}/Card", RoomAddress::Parse(next).room));
+            if (FindObject("DownloadAssetPanel")) Download();
+            Play("until Fog\ngone Fog\nuntil " + next + "/Background 1");
+        }
+        if (house == 1) {
+            Data().SaveData();
+            Restart();
+            Play("until CH2_ROOM0/Background 1");
+        }
+    }
+    Play("tap OnClickNotepad\nexpect Every room is finished\ntap TabProfile\nexpect 3/3");
+    Play(
+        "tap TabAlbum\nuntil CH1_ROOM0/New 1\ntap Album/CH1_ROOM0\ngone CH1_ROOM0/New 1\ntap "
+        "Album/CH1_ROOM0");
+    EXPECT_EQ(Prefs().GetString("RoomUnlock"), "@txt_room_CH1_ROOM0_name");
+}
+
+TEST_F(Decoration, EverySlotOfEveryRoomHasAButtonThatNothingCovers) {
+    EnterLobby();
+    Play("install all");
+    for (int house = 1; house <= houses; ++house) {
+        for (const DecoRoomData& room : GetHouseDataDefault(house)->Rooms) {
+            Furnish(room.RoomID);
+            Deco().InitRoom(house, room.ID());
+            Play("wait 0.1\ntap OnClickDecoration\nwait 0.6");
+            int buttons = 0;
+            for (const Driver::Tappable& tappable : Driver::Tappables()) {
+                const bool isCentred = Distance(tappable.point, tappable.object->WorldPosition()) < 0.01f;
+                buttons += isCentred && tappable.object->name.starts_with("Change");
+            }
+            EXPECT_EQ(buttons, room.TotalFurniture()) << room.RoomID;
+            Play("tap HideChangeFurniture\nwait 0.6");
+        }
+    }
+}
+
+TEST_F(Decoration, APickedSkinIsKeptEvenWhenTheSheetIsCancelled) {
+    EnterLobby([] { Furnish("CH1_ROOM0"); });
+    Play("tap CH1_ROOM0_ITEM0/Picture\ntap Skin2\ntap OnBtnConfirmClick\nwait 0.5");
+    Play("tap OnClickDecoration\ntap CH1_ROOM0_ITEM2/Change\ntap Skin1\ntap OnCancelPanelSelectItemClick");
+    Play("until CH1_ROOM0_ITEM2/Wipe 1\ntap HideChangeFurniture");
+    Restart();
+    EXPECT_EQ(StatusOf(sofa), "2");
+    EXPECT_EQ(StatusOf("CH1_ROOM0_ITEM2"), "1");
+    EXPECT_EQ(FindObject(sofa)->Find("Picture")->Get<Image>().sprite, SkinPicture(sofa, 2));
+}
+
+class AdvertisementSkin : public Decoration {
+protected:
+    AdvertisementSkin() {
+        EnterLobby([] { Furnish("CH1_ROOM0"); });
+        Play("wait 3\ntap OnClickDecoration\ntap CH1_ROOM0_ITEM7/ChangeWithAds\ntap SkinAds");
+        Play("unreachable OnBtnConfirmClick\ntap OnBtnConfirmAdsClick");
+    }
+
+    void ExpectUnlocked() {
+        Play("until CH1_ROOM0_ITEM7/Change 3");
+        Restart();
+        EXPECT_EQ(StatusOf(bookcase), FurnitureStatus::advertisementSkin);
+        EXPECT_TRUE(Data().CheckFurnitureUnlockByAds(bookcase));
+    }
+};
+
+TEST_F(AdvertisementSkin, IsUnlockedByAVideoWatchedToItsEnd) {
+    Play("tap OnBtnAdsClick\ntap AdSheet/Skip\nwait 3");
+    EXPECT_EQ(StatusOf(bookcase), "0");
+    Play("tap OnBtnAdsClick\nuntil AdSheet/Continue\ntap AdSheet/Continue");
+    ExpectUnlocked();
+    EXPECT_THAT(analytics, Contains("ads_show source=unlockfurniture"));
+    EXPECT_THAT(analytics, Contains("ads_viewed source=unlockfurniture"));
+}
+
+TEST_F(AdvertisementSkin, CostsTwentyGemsAndOpensTheShopWithFewer) {
+    Play("set Gem 19\ntap OnBtnRubyClick\ntap ShopPanelState.OnClickBack\nhas Gem 19");
+    EXPECT_EQ(StatusOf(bookcase), "0");
+    Play("set Gem 20\ntap OnBtnRubyClick\nhas Gem 0");
+    ExpectUnlocked();
+}
+
+TEST_F(Decoration, APhotoShowsTheRoomWithoutControlsAndCanBeOpened) {
+    EnterLobby([] { Furnish("CH1_ROOM0"); });
+    Play("tap OnClickDecoration\ntap OnCaptureScreenShot\ntap OnBtnShareClick\nexpect Pellwick-Screenshot");
+    Play("tap ShareSheet.OnClickOpen\ntap OnBtnCloseClick\nuntil CH1_ROOM0_ITEM0/Change 1");
+    EXPECT_EQ(Use<Links>().Opened().size(), 1u);
+    EXPECT_EQ(Logged("Share result: Shared"), 1);
+
+    std::vector<std::string> photos = ListFiles(folder.Path());
+    std::erase_if(photos, [](const std::string& name) { return !name.starts_with("Pellwick-Screenshot"); });
+    ASSERT_EQ(photos.size(), 1u);
+    // The same frame again, with nothing but the room left to draw.
+    for (SortGroup* group : FindAll<SortGroup>()) group->Owner().alpha = group->layer == Layer::Background;
+    EXPECT_TRUE(Bitmap::Decode(*ReadFile(PathOf(photos[0])))->pixels == CaptureScreen().pixels);
+}
+
+TEST_F(Decoration, ThePaymentNeverReachesTheFileWithoutTheItem) {
+    EnterLobby();
+    const int stars = Data().GetCurrentStar();
+    BuyTopTask();
+    ASSERT_TRUE(driver->WaitUntil([&] { return Data().GetCurrentStar() < stars; }));
+    Data().SaveData();
+    Restart();
+    EXPECT_EQ(Data().GetCurrentStar(), stars - 1);
+    EXPECT_EQ(StatusOf(sofa), "0");
+}
+
+TEST_F(Decoration, TheRedDotGoesWhenNoTaskIsAffordable) {
+    EnterLobby([] {
+        Furnish("CH1_ROOM0");
+        Data().GetInGameDecoRoom(bookcase).SetFurnitureStatus(bookcase, FurnitureStatus::locked);
+    });
+    Play("set Star 2\nuntil NotepadButton/Badge 1");
+    EXPECT_EQ(FindObject("NotepadButton")->Get<Figure>().CurrentState(), "on");
+    Play("set Star 1\ngone NotepadButton/Badge 1");
+}
+
+TEST_F(Decoration, TheStarArrivesHoweverLongTheFramesAre) {
+    EnterLobby();
+    int arrivals = 0;
+    DropItemFly& star = Deco().pfStarFly.InstantiateAt({-7, 4, 0});
+    star.StartRoutine(star.IMove({7, -4}, 1, [&] { ++arrivals; }));
+    for (int frame = 0; frame < 6; ++frame) App().Frame(0.3);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Decoration, ItemsPricedInGemsArePaidInGemsAndTwoGiftsCanFallDueAtOnce) {
+    ConfigureRoom(R"("NumberGift1": 2, "Gift1": [{"Key": "9000000", "Value": "7"}], )"
+                  R"("Gift2": [{"Key": "9000000", "Value": "30"}], "Furniture": [)"
+                  R"({"ID": "CH1_ROOM0_ITEM0", "UnlockCost": {"Key": "1", "Value": "12"}}, )"
+                  R"({"ID": "CH1_ROOM0_ITEM1", "UnlockCost": {"Key": "1", "Value": "5"}}])");
+    EnterLobby();
+    EXPECT_FALSE(FindObject(bookcase)) << "a slot with no configured item is hidden";
+    const int stars = Data().GetCurrentStar(), coins = Data().Coin();
+    Play("set Gem 11");
+    BuyTopTask();
+    EXPECT_EQ(FindObject("TASK_CH1_ROOM0_ITEM0")->Find("Buy/Icon")->Get<Image>().sprite->name,
+              "ui/currency/gem");
+    Play("expect Not enough gems!\nset Gem 17\nwait 0.5\ntap TASK_CH1_ROOM0_ITEM0/Card");
+    ConfirmFirstSkin();
+    Play("has Gem 5\ntap OnClickDecoration\ntap CH1_ROOM0_ITEM1/Lock\ntap OnBtnPanelUnlockClick");
+    ConfirmFirstSkin();
+    Play("has Gem 0");
+    EXPECT_EQ(Data().GetCurrentStar(), stars);
+
+    TakeGift();
+    TakeGift();
+    Play("expect Room complete!");
+    EXPECT_EQ(Data().Coin(), coins + 37);
+    EXPECT_FALSE(Deco().isChangingFurniture);
+}
+
+TEST_F(Decoration, ARoomWithNoEntriesHasAnEmptyBar) {
+    ConfigureRoom(R"("Furniture": [])");
+    EnterLobby();
+    Play("tap OnClickDecoration");
+    EXPECT_EQ(FindObject("ChangeMode")->Find("Fill")->size.x, 0);
+}
+
+TEST_F(Decoration, ABrokenConfigurationOrAMissingBundleFallsBackToWhatIsBuiltIn) {
+    for (const char* broken : {R"("Furniture": [)", R"("Furniture": [{"UnlockCost": {"Value": "many"}}])"}) {
+        ConfigureRoom(broken);
+        EnterLobby([] { Data().DecoCurrentHouse() = 3; });
+        EXPECT_EQ(Data().DecoCurrentHouse(), 1);
+        EXPECT_TRUE(Deco().dcr->GetItemDecoControllerByID(bookcase));
+    }
+}
+
+}  // namespace
+}  // namespace lumen
