@@ -59,14 +59,21 @@ class QueueTest : public GameTest {
 protected:
     /// Opens a level whose guests order nothing and visit every station that `links` gives the desk.
     void Open(const std::string& links, int guests = 1, float secondsApart = 1) {
-        LevelData level{.chapter = 1, .id = 30, .limitTime = 600, .objective = 1, .suffix = "_queues",
-                        .conditions = {}, .customers = {}, .orders = {}};
+        LevelData level{.chapter = 1,
+                        .id = 30,
+                        .limitTime = 600,
+                        .objective = 1,
+                        .suffix = "_queues",
+                        .conditions = {},
+                        .customers = {},
+                        .orders = {}};
         level.customers.assign(guests, {secondsApart, 1010, 1, 0, 1, 1, 1});
         beforeBoot = [=] {
             Resources& files = Use<Resources>();
             files.Overlay("scenes/Hotel_1_queues.yaml", ReplaceAll(scene, "LINKS", links));
             files.Overlay("data/LevelsData/level_1_30.json", LevelJson(level));
-            files.Overlay("data/products/hotel1.yaml", files.Read("data/products/hotel1.yaml").value() + moreProducts);
+            files.Overlay("data/products/hotel1.yaml",
+                          files.Read("data/products/hotel1.yaml").value() + moreProducts);
         };
         Start({"--progress", "1_30"});
         Play("install all\nlevel");
@@ -74,21 +81,25 @@ protected:
 
     static QueueMachine& Station(const std::string& name) { return FindObject(name)->Get<QueueMachine>(); }
     static GameController& Game() { return GameController::Instance(); }
-    static int PriceOf(int itemId) { return HotelDataController::Instance().GetIngredientById(itemId)->golds.at(0); }
+    static int PriceOf(int itemId) {
+        return HotelDataController::Instance().GetIngredientById(itemId)->golds.at(0);
+    }
 
     /// Works the desk, and nothing else, until the condition holds.
     void RunUntil(const std::function<bool()>& condition) {
-        const bool holds = driver->WaitUntil([&] {
-            if (condition()) return true;
-            CustomerFactory& desk = CustomerFactory::Instance();
-            desk.OnSelectCheckOutLine();
-            for (const Ref<RestRoom>& room : desk.restRooms) {
-                if (desk.checkIn.waiting.empty() || room->state != RoomState::Idle) continue;
-                desk.OnSelectCheckInLine();
-                room->OnSelectRoom();
-            }
-            return false;
-        }, 90);
+        const bool holds = driver->WaitUntil(
+            [&] {
+                if (condition()) return true;
+                CustomerFactory& desk = CustomerFactory::Instance();
+                desk.OnSelectCheckOutLine();
+                for (const Ref<RestRoom>& room : desk.restRooms) {
+                    if (desk.checkIn.waiting.empty() || room->state != RoomState::Idle) continue;
+                    desk.OnSelectCheckInLine();
+                    room->OnSelectRoom();
+                }
+                return false;
+            },
+            90);
         Require(holds, "it never happened");
     }
 
@@ -170,7 +181,8 @@ TEST_P(EachQueue, AGuestWhoGivesUpIsCountedAndMovesOn) {
 INSTANTIATE_TEST_SUITE_P(Stations, EachQueue,
                          testing::Values(Case{"Gate", "preCheckInMachines: Gate", CustomerState::PreCheckIn},
                                          Case{"Garden", "preMachines: [Garden]", CustomerState::Ordering},
-                                         Case{"Stall", "afterOrderMachine: Stall", CustomerState::PreCheckOut},
+                                         Case{"Stall", "afterOrderMachine: Stall",
+                                              CustomerState::PreCheckOut},
                                          Case{"Floats", "postMachine: Floats", CustomerState::Done},
                                          Case{"Rank", "postMachine: Rank", CustomerState::Done}));
 
@@ -199,7 +211,9 @@ TEST_F(QueueTest, TheGateLetsInWhoeverComesUntilItCloses) {
 
 TEST_F(QueueTest, TheStallSellsOnlyWhatItShows) {
     Open("afterOrderMachine: Stall");
-    const auto piecesShown = [] { return std::ranges::count(FindObject("Pieces")->Children(), true, &Object::IsActive); };
+    const auto piecesShown = [] {
+        return std::ranges::count(FindObject("Pieces")->Children(), true, &Object::IsActive);
+    };
     const Ref<CustomerController> guest = HeadOf("Stall");
     Play("tap Stall\nwait 1");
     EXPECT_TRUE(CustomerFactory::Instance().clerkCharacter->IsIdle());
@@ -228,7 +242,8 @@ TEST_F(QueueTest, ALevelEndsCleanlyWithGuestsInEveryLineAndATaxiOnTheRoad) {
     auto& rank = dynamic_cast<PostMachine&>(Station("Rank"));
     for (int count = 0; count < 3; ++count) rank.TakeCustomer(newGuest(CustomerState::PostOrder));
     driver->Wait(5);
-    for (const char* name : {"Gate", "Garden", "Stall", "Rank"}) EXPECT_FALSE(Station(name).queueCustomers.empty());
+    for (const char* name : {"Gate", "Garden", "Stall", "Rank"})
+        EXPECT_FALSE(Station(name).queueCustomers.empty());
 
     // The end also falls into a welcome and into the assistant's work.
     Play("tap Garden\nwait 2");

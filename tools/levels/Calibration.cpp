@@ -5,16 +5,18 @@
 #include "drive/Driver.h"
 #include "drive/autoplay/Autoplayer.h"
 #include "engine/content/Resources.h"
+#include "foundation/Foundation.h"
 #include "level/loop/GameController.h"
 
 namespace lumen {
 namespace {
 
 /// Seconds to react in each game. The slow games come first, as the likelier to fail.
-constexpr float reactions[] = {0.6f, 0.5f, 0.3f, 0.3f, 0.3f};
-constexpr float easingStep = 1.07f;
-constexpr float mostEase = 3;
+constexpr float reactions[] = {0.6f, 0.55f, 0.5f, 0.4f, 0.3f, 0.3f, 0.3f, 0.3f};
+constexpr int mostAttempts = 40;
 constexpr float longestGame = 165;
+
+enum class Upgrades { Recommended, None };
 
 struct Trial {
     int gain = 0;
@@ -28,16 +30,25 @@ std::string FlawOf(const GameController& game, float seconds) {
     if (game.noServeCount > 0) return "somebody goes unserved";
     if (game.throwCount > 0) return "something is thrown away";
     if (seconds > longestGame) return "it lasts too long";
-    // With fewer than one for every other guest, an objective would hang on luck.
-    if (game.GetObjectiveGain() * 2 < game.TotalCustomers()) return "the objective is out of reach";
+    // Any fewer, and an objective that counts guests would hang on luck.
+    if (game.GetObjectiveGain() * 3 < game.TotalCustomers() * 2) return "the objective is out of reach";
     return "";
 }
 
-Trial PlayOnce(const LevelData& level, int seed, float reaction) {
+void UndoUpgrades() {
+    GameData& save = DataController::Instance().Data();
+    for (auto* items : {&save.rooms, &save.machines, &save.ingredients}) {
+        for (ItemState& item : *items) item.level = 1;
+    }
+}
+
+Trial PlayOnce(const LevelData& level, int seed, float reaction, Upgrades upgrades) {
     const std::string key = level.Key().ToString();
     Driver driver({"--progress", key, "--seed", std::to_string(seed)}, [&] {
         Use<Resources>().Overlay(fmt::format("data/LevelsData/level_{}.json", key), LevelJson(level));
     });
+    driver.Run("ready");
+    if (upgrades == Upgrades::None) UndoUpgrades();
     driver.Run("level");
     Autoplayer player(driver, reaction);
     player.Play();
@@ -50,7 +61,7 @@ Trial PlayOnce(const LevelData& level, int seed, float reaction) {
 Trial WorstOfAll(const LevelData& level) {
     Trial worst{.gain = INT_MAX, .flaw = ""};
     for (int seed = 0; const float reaction : reactions) {
-        const Trial trial = PlayOnce(level, ++seed, reaction);
+        const Trial trial = PlayOnce(level, ++seed, reaction, Upgrades::Recommended);
         if (!trial.flaw.empty()) return trial;
         worst.gain = std::min(worst.gain, trial.gain);
         worst.seconds = std::max(worst.seconds, trial.seconds);
@@ -58,17 +69,24 @@ Trial WorstOfAll(const LevelData& level) {
     return worst;
 }
 
+int GainWithoutUpgrades(LevelData level) {
+    level.conditions.clear();
+    return PlayOnce(level, 1, Autoplayer::quickestReaction, Upgrades::None).gain;
+}
+
 }  // namespace
 
 Calibrated Calibrate(const LevelPlan& plan) {
-    for (float ease = 1;; ease *= easingStep) {
-        LevelData level = plan.Draft(ease);
+    for (int attempt = 0;; ++attempt) {
+        LevelData level = plan.Draft(attempt);
         const Trial worst = WorstOfAll(level);
         if (worst.flaw.empty()) {
-            plan.SetGoals(level, worst.gain, worst.seconds);
-            return {level, ease, worst.gain, worst.seconds};
+            const Results results{worst.gain, worst.seconds,
+                                  level.difficulty > 0 ? GainWithoutUpgrades(level) : 0};
+            plan.SetGoals(level, results);
+            return {level, results, attempt};
         }
-        Require(ease < mostEase, "however slowly the guests come, " + worst.flaw);
+        Require(attempt < mostAttempts, "however slowly the guests come, " + worst.flaw);
     }
 }
 

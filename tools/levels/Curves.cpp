@@ -25,7 +25,7 @@ const std::vector<Curve>& Curves() {
          .firstLevelWithConditions = 6,
          .arrivalTime = {40, 115},
          .ordersPerGuest = {1, 1.9f},
-         .load = {0.65f, 1.2f},
+         .load = {0.75f, 1.3f},
          .slack = {0.45f, 0.12f},
          .tweaks = {{1, {.guests = 3, .objectiveId = 0}},
                     {2, {.guests = 5, .objectiveId = 0}},

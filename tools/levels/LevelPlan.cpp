@@ -15,6 +15,7 @@ constexpr int waveLength = 5;
 constexpr int objectiveKinds = 4;
 constexpr int conditionKinds = 3;
 constexpr int draftTimeLimit = 400;
+constexpr float easePerAttempt = 1.025f;
 /// For this many levels a new station is in special demand.
 constexpr int noveltyLevels = 2;
 
@@ -139,9 +140,10 @@ std::vector<CustomerData> LevelPlan::Guests(float ease, Random& chance) const {
     const float intensity = Intensity();
     const int largestParty = intensity < 0.5f ? 2 : 3;
     std::vector<CustomerData> guests;
+    const float arrivalTime = std::min(curve.arrivalTime.At(intensity) * ease, curve.arrivalTime.hard);
     float booked = 0, arrived = 0;
     int party = 0;
-    while (tweak.guests ? std::ssize(guests) < *tweak.guests : booked < curve.arrivalTime.At(intensity)) {
+    while (tweak.guests ? std::ssize(guests) < *tweak.guests : booked < arrivalTime) {
         CustomerData guest = NextGuest(guests, chance);
         const bool joinsParty = Happens(Span{0.15f, 0.55f}.At(intensity), chance) && party < largestParty;
         guest.appearDelay = guests.empty() ? firstArrival
@@ -173,8 +175,9 @@ std::vector<OrderData> LevelPlan::Orders(int count, Random& chance) const {
     return groups;
 }
 
-LevelData LevelPlan::Draft(float ease) const {
-    Random chance(static_cast<uint64_t>(hotel.id) * 1000 + id);
+LevelData LevelPlan::Draft(int attempt) const {
+    Random chance((static_cast<uint64_t>(attempt) * 100 + hotel.id) * 1000 + id);
+    const float ease = std::pow(easePerAttempt, static_cast<float>(attempt));
     LevelData level{.chapter = hotel.id,
                     .id = id,
                     .difficulty = Difficulty(),
@@ -196,13 +199,20 @@ LevelData LevelPlan::Draft(float ease) const {
     return level;
 }
 
-void LevelPlan::SetGoals(LevelData& level, int gain, float seconds) const {
+void LevelPlan::SetGoals(LevelData& level, const Results& results) const {
     constexpr int roundFigure = 5, shortestLevel = 60;
-    constexpr float hardLevelShare = 0.7f, timeShare = 0.6f;
+    constexpr float hardLevelShare = 0.7f, timeShare = 0.6f, leastSlack = 0.06f;
     const float slack = curve.slack.At(Intensity()) * (level.difficulty > 0 ? hardLevelShare : 1);
-    level.objective = std::max(1, static_cast<int>(static_cast<float>(gain) * (1 - slack)));
+    const auto shortBy = [&](float share) {
+        return static_cast<int>(static_cast<float>(results.gain) * (1 - share));
+    };
+
+    // A hard level asks for more than can be had without the upgrades, where that leaves any slack.
+    const int needsUpgrades = std::min(results.gainWithoutUpgrades + roundFigure, shortBy(leastSlack));
+    level.objective = std::max({1, shortBy(slack), level.difficulty > 0 ? needsUpgrades : 0});
     if (level.objectiveId == 0) level.objective -= level.objective % roundFigure;
-    const int steps = static_cast<int>(std::ceil(seconds * (1 + slack * timeShare) / roundFigure));
+
+    const int steps = static_cast<int>(std::ceil(results.seconds * (1 + slack * timeShare) / roundFigure));
     level.limitTime = std::max(shortestLevel, steps * roundFigure);
 }
 

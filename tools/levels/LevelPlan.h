@@ -7,16 +7,26 @@ namespace lumen {
 
 class Random;
 
+/// What the autoplayer made of a draft.
+struct Results {
+    /// Its worst score and its longest game.
+    int gain = 0;
+    float seconds = 0;
+    /// Its score in a hotel with no upgrades; only measured for hard levels.
+    int gainWithoutUpgrades = 0;
+};
+
 /// One level's place on its hotel's curve. The same plan always gives the same level.
 class LevelPlan {
 public:
     LevelPlan(const Curve& curve, const HotelData& hotel, int id);
 
-    /// The level with a token objective and time to spare. `ease` stretches the time between guests.
-    LevelData Draft(float ease = 1) const;
+    /// The level with a token objective and time to spare. Each further attempt draws other guests, and
+    /// spreads them out a little more.
+    LevelData Draft(int attempt) const;
 
-    /// Sets the objective and the time limit from the worst that the autoplayer did.
-    void SetGoals(LevelData& level, int gain, float seconds) const;
+    /// Sets the objective and the time limit from what the autoplayer did.
+    void SetGoals(LevelData& level, const Results& results) const;
 
     /// From 0 to 1: it climbs along the hotel in waves that break at each hard level, and dips when a
     /// station is new.

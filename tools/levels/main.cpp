@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "drive/Driver.h"
+#include "engine/core/Log.h"
 #include "engine/system/Files.h"
 #include "foundation/util/Search.h"
 #include "levels/Calibration.h"
@@ -19,20 +20,25 @@ constexpr const char* usage = "[--hotel H] [--from L] [--to L] [--jobs N] [--con
 
 /// Returns the exit status of the process that it runs in.
 int MakeLevel(const LevelPlan& plan, const std::string& key, const std::string& content) {
+    // Of the games' log, only the errors are of interest.
+    std::ignore = std::freopen("/dev/null", "w", stderr);
+    Log::Listen([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) std::cout << key << ": " << line << std::endl;
+    });
     try {
-        const auto [level, ease, gain, seconds] = Calibrate(plan);
+        const auto [level, results, rejected] = Calibrate(plan);
         Require(ReplaceFile(fmt::format("{}/data/LevelsData/level_{}.json", content, key), LevelJson(level)),
                 "its file cannot be written");
         constexpr const char* objectives[] = {"coins", "likes", "happy guests", "asked rooms"};
-        std::cout
-            << fmt::format(
-                   "{:5}  intensity {:.2f}  ease {:.2f}  {:2} guests  {:3} s of {:3.0f}  {:4} of {:4} {}\n",
-                   key, plan.Intensity(), ease, level.customers.size(), level.limitTime, seconds,
-                   level.objective, gain, objectives[level.objectiveId])
-            << std::flush;
+        std::cout << fmt::format(
+            "{:5}  {:2} guests  {:3} s for {:3.0f}  {:4} of {:4} {:12}  {:2} drafts rejected", key,
+            level.customers.size(), level.limitTime, results.seconds, level.objective, results.gain,
+            objectives[level.objectiveId], rejected);
+        if (level.difficulty > 0) std::cout << ", " << results.gainWithoutUpgrades << " without upgrades";
+        std::cout << std::endl;
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << key << ": " << error.what() << '\n';
+        Log::Error("{}", error.what());
         return 1;
     }
 }
