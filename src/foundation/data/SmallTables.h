@@ -43,6 +43,7 @@ class PlayerClassifyController : public Manager<PlayerClassifyController> {
 public:
     /// The stored setting that sums the prices of all purchases.
     static constexpr const char* TOTAL_IAP_SPENDED = "total_spended";
+    static constexpr int firstPayingClass = 3;
 
     void LoadData();
 
@@ -54,8 +55,6 @@ public:
     const AdsFullCondition& GetAdsFullCondition() const;
 
 private:
-    static constexpr int firstPayingClass = 3;
-
     PlayerClassifyData playerClassifyData;
 };
 
