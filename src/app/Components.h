@@ -10,6 +10,7 @@ void RegisterDecorationComponents(Registry& registry);
 void RegisterLobbyComponents(Registry& registry);
 void RegisterMenuComponents(Registry& registry);
 void RegisterQueueComponents(Registry& registry);
+void RegisterRewardComponents(Registry& registry);
 void RegisterScreenComponents(Registry& registry);
 void RegisterServiceComponents(Registry& registry);
 void RegisterUpgradeComponents(Registry& registry);

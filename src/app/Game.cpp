@@ -20,6 +20,7 @@ void SetUpGame(const std::string& servicesUrl) {
     RegisterDecorationComponents(registry);
     RegisterLobbyComponents(registry);
     RegisterUpgradeComponents(registry);
+    RegisterRewardComponents(registry);
     RegisterMenuComponents(registry);
 }
 

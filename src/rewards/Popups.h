@@ -1,23 +1,16 @@
 #pragma once
 
-// What the popups of quests, offers and bonuses all do.
-
-#include "engine/content/Template.h"
+#include "engine/media/Sound.h"
 
 namespace lumen {
 
-struct Pack;
-class RewardPanel;
-
-/// The lobby's left, right and centre menus make way for a popup. Without a lobby these do nothing.
-void HideLobbyMenus();
-void ShowLobbyMenus();
+class Object;
 
 /// Plays "Disappear", and destroys the popup when that is over.
 void ClosePopup(Object& popup, float seconds = 0.35f);
 
-/// Has the reward panel show and grant a pack, with no video to double it.
-void GivePrize(const Template<RewardPanel>& panel, const Pack& pack, Callback onClose = {},
-               const std::string& adsName = "default");
+/// Scatters a prize's prop, lets it rise and fade, and destroys it with `clip`. Each `index` of a burst is
+/// a little slower than the one before. It starts to rise `headStart` seconds before it has come to rest.
+void FlyOut(Object& prop, int index, const Sound& clip, float headStart = 0);
 
 }  // namespace lumen

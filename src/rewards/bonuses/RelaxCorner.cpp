@@ -2,8 +2,11 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
-#include "rewards/PackView.h"
+#include "lobby/mainmenu/LobbyState.h"
+#include "rewards/PackTables.h"
 #include "rewards/Popups.h"
+#include "rewards/daily/RewardPanel.h"
+#include "rewards/offers/ShopElement.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"
 
@@ -65,7 +68,7 @@ void VideoAdsPanelController::SetUpdata(const FreeVideosAdsData& record) {
         gameObjectsTick[video]->SetActive(isPaid);
         gameObjectsBox.at(video)->SetActive(isPaid);
         gameObjectsNumber.at(video)->SetActive(!isPaid);
-        prizes.at(video)->Show(PrizeOf(ladder, video));
+        prizes.at(video)->ShowPack(PrizeOf(ladder, video));
     }
     const int steps = videosPerDay - 1;
     imgBar->size = {fullBar.x * static_cast<float>(std::min(record.Count, steps)) / steps, fullBar.y};
@@ -92,7 +95,7 @@ Task<> VideoAdsPanelController::OnBtnWatchClick() {
 }
 
 void VideoAdsPanelController::OnClickClosePanel() {
-    ShowLobbyMenus();
+    LobbyState::ShowSideMenus();
     OnHide();
 }
 
@@ -124,7 +127,7 @@ Routine FreeRubyVideoRewards::RenewEachDay() {
 }
 
 void FreeRubyVideoRewards::OnClickClaim() const {
-    HideLobbyMenus();
+    LobbyState::HideSideMenus();
     relaxCornerPrefab.Instantiate().SetUpdata(freeVideosAdsData);
     LogAnalytics("ads_relax_show");
     AdsController::LogOffer(adsName);
@@ -138,7 +141,7 @@ Routine FreeRubyVideoRewards::Pay() {
     co_await Seconds(payDelay);
     Send(KyxMessageType::OnRelaxProgressChange);
     AdsController::Instance().OnWatchAdsCompleted(adsName);
-    GivePrize(rewardPanelPrefab, PrizeOf(LoadPacks(ladderResource), freeVideosAdsData.Count));
+    RewardPanel::Spawn(rewardPanelPrefab, PrizeOf(LoadPacks(ladderResource), freeVideosAdsData.Count));
     ++freeVideosAdsData.Count;
     freeVideosAdsData.lastWatchTimeSpan = Utils::UtcStamp();
     freeVideosAdsData.Save();

@@ -10,7 +10,7 @@
 
 namespace lumen {
 
-class PackView;
+class DisplayItemPurchase;
 class RewardPanel;
 class Text;
 
@@ -33,7 +33,7 @@ private:
     std::vector<Ref<Object>> gameObjectsTick;
     std::vector<Ref<Object>> gameObjectsBox;
     std::vector<Ref<Object>> gameObjectsNumber;
-    std::vector<Ref<PackView>> prizes;
+    std::vector<Ref<DisplayItemPurchase>> prizes;
     Ref<Object> imgBar;
     Ref<Object> BtnClaim;
     Ref<Object> BtnWait;

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "foundation/widgets/AnimationControllers.h"
-#include "lobby/menu/LobbyState.h"
+#include "lobby/mainmenu/LobbyState.h"
 #include "rewards/Popups.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"

@@ -4,6 +4,7 @@
 #include "foundation/Foundation.h"
 #include "foundation/widgets/AnimationControllers.h"
 #include "rewards/Popups.h"
+#include "rewards/daily/RewardPanel.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"
 
@@ -41,7 +42,7 @@ void VideoBonus::CountView() const {
 
 void VideoBonus::Give(const std::string& packId, BoostType item, int amount, const std::string& source,
                       Callback onClose) const {
-    GivePrize(rewardPrefab, {.id = packId, .items = {IdOf(item)}, .amounts = {amount}}, std::move(onClose), source);
+    RewardPanel::Spawn(rewardPrefab, {.id = packId, .items = {IdOf(item)}, .amounts = {amount}}, {.onClose = std::move(onClose), .adsName = source});
 }
 
 VideoBonusCanvas::VideoBonusCanvas(const char* placement, BoostType item, int amount) : item(item), amount(amount) {

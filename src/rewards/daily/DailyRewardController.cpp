@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
-#include "rewards/PackView.h"
+#include "rewards/PackTables.h"
 #include "rewards/daily/RewardPanel.h"
 #include "services/audio/AudioController.h"
 
@@ -26,6 +26,10 @@ bool IsClaimedToday() {
 
 int CurrentStep() {
     return std::clamp(Prefs().GetInt(DailyRewardController::DAILY_REWARD_PROGRESS), 0, daysInCycle - 1);
+}
+
+std::string AmountText(PackItem item) {
+    return item.type == BoostType::UnlimitedHeartTime ? fmt::format("{}m", item.amount / 60) : fmt::format("x{}", item.amount);
 }
 
 }  // namespace
@@ -57,19 +61,15 @@ void DailyRewardController::OnStart() {
 Routine DailyRewardController::OnClickClaim() {
     if (IsClaimedToday()) co_return;
     const int step = CurrentStep();
-    owed = LoadPacks(packsResource).at(step);
+    const Ref<OwedPack> owed = OwedPack::Create(LoadPacks(packsResource).at(step), doublingPlacement);
     Prefs().SetInt(DAILY_REWARD_PROGRESS, (step + 1) % daysInCycle);
     Prefs().SetInt(LAST_REWARD_DAY, LocalNow().DayOfYear());
     PlaySfx(claimClip);
     Owner().Get<Animator>().Play("Disappear");
     co_await RealSeconds(closeSeconds);
 
-    RewardPanel::Spawn(rewardPanelPrefab, *std::exchange(owed, {}), onClose, true, true, doublingPlacement, 2);
+    RewardPanel::Spawn(rewardPanelPrefab, owed->Release(), {.onClose = onClose, .canShowAds = true, .adsName = doublingPlacement});
     Owner().Destroy();
-}
-
-void DailyRewardController::OnApplicationQuit() {
-    if (owed) GrantPack(*std::exchange(owed, {}), doublingPlacement);
 }
 
 void DailyRewardElement::Describe(Description& d) {
@@ -84,10 +84,12 @@ void DailyRewardElement::Describe(Description& d) {
 }
 
 void DailyRewardElement::OnStart() {
-    const Pack pack = LoadPacks(packsResource).at(index);
-    for (size_t i = 0; i < std::min(pack.items.size(), contents.size()); ++i) {
-        contents[i]->SetText(AmountText(pack.items[i], pack.amounts.at(i)));
-        icons.at(i)->sprite = itemIcons.at(IconIndexOf(static_cast<BoostType>(pack.items[i])));
+    const std::vector<PackItem> items = ItemsOf(LoadPacks(packsResource).at(index));
+    for (size_t i = 0; i < contents.size(); ++i) {
+        contents[i]->Owner().Parent()->SetActive(i < items.size());
+        if (i >= items.size()) continue;
+        contents[i]->SetText(AmountText(items[i]));
+        icons.at(i)->sprite = itemIcons.at(IconIndexOf(items[i].type));
     }
 
     const int step = CurrentStep();

@@ -3,7 +3,6 @@
 #include "engine/content/Template.h"
 #include "engine/draw/Sprite.h"
 #include "engine/media/Sound.h"
-#include "foundation/data/Tables.h"
 
 namespace lumen {
 
@@ -27,14 +26,11 @@ public:
 
 private:
     void OnStart() override;
-    void OnApplicationQuit() override;
 
     Sound openClip;
     Sound claimClip;
     Template<RewardPanel> rewardPanelPrefab;
     Callback onClose;
-    /// Claimed, but not yet handed to the reward panel.
-    std::optional<Pack> owed;
 };
 
 /// One day's tile.
@@ -52,7 +48,7 @@ private:
     Ref<Object> layer;
     /// Today's highlight.
     std::vector<Ref<Object>> effects;
-    /// A pair for each item.
+    /// A pair for each item, side by side in a slot that hides when it is not needed.
     std::vector<Ref<Image>> icons;
     std::vector<Ref<Text>> contents;
     /// By `IconIndexOf`.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/TextInput.h"
 #include "rewards/Popups.h"
+#include "rewards/daily/RewardPanel.h"
 #include "services/audio/AudioController.h"
 #include "services/logserver/APIController.h"
 
@@ -52,7 +53,7 @@ void GiftCodePanel::OnClickRedeem() {
         inputField->Value(),
         [close = Guard([this] { OnRedeemSuccess(); }), panel = rewardPanelPrefab](const Pack& pack) mutable {
             close();
-            GivePrize(panel, pack);
+            RewardPanel::Spawn(panel, pack);
         },
         Guard([this](const std::string& message) { OnRedeemFailed(message); }));
     blockPanel->SetActive(true);

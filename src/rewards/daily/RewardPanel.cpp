@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LobbyState.h"
+#include "rewards/Popups.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"
 
@@ -20,13 +21,6 @@ constexpr double doublingDelay = 0.15;
 constexpr size_t longestSingleRow = 4;
 
 constexpr int mostProps = 13;
-constexpr float propScatter = 1.5f;
-constexpr float propRise = 3;
-constexpr float propMoveTime = 0.5f;
-constexpr float propFadeTime = 0.4f;
-constexpr float propFadeDelay = 0.6f;
-/// What each further prop adds to those three.
-constexpr float propStagger = 0.06f;
 
 }  // namespace
 
@@ -168,22 +162,7 @@ void RewardPanel::SpawnEffect(const RewardElement& cell, int count) const {
     for (int i = 0; i < count; ++i) {
         Image& picture = prop.InstantiateAt(start);
         picture.sprite = cell.icon->sprite;
-        Object& flyer = picture.Owner();
-        const float dx = Rng().Range(-propScatter, propScatter);
-        const float dy = Rng().Range(-propScatter, propScatter);
-        const Vec3 scattered = start + Vec3(dx, dy, 0);
-        const float lag = propStagger * static_cast<float>(i);
-        const float moveTime = propMoveTime + lag;
-        Tween::MoveInWorld(flyer, scattered, moveTime).Curve(Ease::OutQuint).InRealTime();
-        Tween::MoveInWorld(flyer, scattered + Vec3(0, propRise, 0), moveTime)
-            .Curve(Ease::InOutQuad)
-            .Delay(moveTime)
-            .InRealTime()
-            .OnComplete([&flyer, clip = rewardClip] {
-                PlaySfx(clip);
-                flyer.Destroy();
-            });
-        Tween::Fade(flyer, 0, propFadeTime + lag).Delay(propFadeDelay + lag).InRealTime();
+        FlyOut(picture.Owner(), i, rewardClip);
     }
 }
 

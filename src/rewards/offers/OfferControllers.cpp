@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
+#include "lobby/mainmenu/LobbyState.h"
 #include "rewards/Countdown.h"
-#include "rewards/PackView.h"
-#include "rewards/Popups.h"
+#include "rewards/PackTables.h"
 #include "rewards/offers/OfferPopups.h"
 
 namespace lumen {
@@ -52,7 +52,7 @@ void OfferController::Choose(int index, const std::string& packId) {
 
 void OfferController::Open(Callback callBack) {
     if (currentPackId.empty()) return;
-    HideLobbyMenus();
+    LobbyState::HideSideMenus();
     packsPrefab.at(packIndex).Instantiate().SetCallBack(std::move(callBack));
 }
 

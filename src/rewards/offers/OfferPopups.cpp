@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
+#include "lobby/mainmenu/LobbyState.h"
+#include "platform/store/StoreSheet.h"
 #include "rewards/Countdown.h"
-#include "rewards/PackView.h"
+#include "rewards/PackTables.h"
 #include "rewards/Popups.h"
 #include "rewards/offers/OfferControllers.h"
 #include "rewards/offers/ShopElement.h"
@@ -45,7 +47,7 @@ void OfferPopup::OnClickClose() {
 
 void OfferPopup::OnPurchaseComplete() {
     if (std::exchange(isClosing, true)) return;
-    ShowLobbyMenus();
+    LobbyState::ShowSideMenus();
     ClosePopup(Owner());
 }
 
@@ -59,8 +61,8 @@ Routine OfferPopup::CountDown(double since) {
 
 Routine OfferPopup::CloseWhenOver(double since) {
     co_await CountDown(since);
-    // A purchase that is under way needs its button to be granted.
-    co_await Until([] { return !FindFirst<StandInSheet>(); });
+    // A purchase that is under way gets its say first.
+    co_await Until([] { return !FindFirst<StoreSheet>(); });
     OnClickClose();
 }
 
