@@ -17,9 +17,11 @@ void RegisterRewardComponents(Registry& registry) {
     registry.Add<DailyRewardController, DailyRewardElement, GiftCodePanel>();
     registry.Add<QuestController, AdsQuest, BoostQuest, CountQuest, FoodQuest, WinQuest>();
     registry.Add<QuestIcon, QuestPanel, QuestElement, QuestBox>();
-    registry.Add<StarterPackController, WeekendSalePackController, DailySalePackController, FlashSaleController>();
+    registry.Add<StarterPackController, WeekendSalePackController, DailySalePackController,
+                 FlashSaleController>();
     registry.Add<PackController, WeekendSalePack, DailySalePack, FlashSalePanel>();
-    registry.Add<FreeCoinsController, FreeCoinsCanvas, FreeGemsController, FreeGemsCanvas, FreeGemPack, FreeGemLobby>();
+    registry.Add<FreeCoinsController, FreeCoinsCanvas, FreeGemsController, FreeGemsCanvas, FreeGemPack,
+                 FreeGemLobby>();
     registry.Add<LuckyStarController, LuckyStarControllerInNotepad, LuckyStarCanvas>();
     registry.Add<MoreStarsController, MoreStarsControllerInNotepad, MoreStarsCanvas>();
     registry.Add<FreeRubyVideoRewards, VideoAdsPanelController, MenuVideoAdsIcon>();

@@ -8,6 +8,8 @@
 #include "lobby/mainmenu/LevelEntry.h"
 #include "lobby/mainmenu/LobbyState.h"
 #include "lobby/upgrades/UpgradeComplete.h"
+#include "rewards/daily/DailyRewardController.h"
+#include "rewards/offers/OfferControllers.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -86,8 +88,12 @@ void LobbyState::ActOnReturnCode() {
         ReturnToPanel(LobbyPanel::play);
     } else if (code == LevelDataController::lostAndQuit) {
         ReturnToPanel(LobbyPanel::upgrade);
+    } else if (code != 0) {
+        SpawnSalePack();
+    } else if (DailyRewardController::ShouldOpenDailyReward()) {
+        SpawnDailyRewardPanel(Then(&LobbyState::SpawnSalePackAtStartUp));
     } else {
-        SpawnSwitchUpgradeComplete();
+        SpawnSalePackAtStartUp();
     }
 }
 
@@ -99,7 +105,11 @@ void LobbyState::SpawnSwitchUpgradeComplete() const {
 void LobbyState::ReturnToPanel(const std::string& panelName) {
     if (upgradeCompleteController->CanSpawnUpgradeCompletePanel())
         return upgradeCompleteController->SelectElementsWithId();
-    StartRoutine(DelaySwitchPanel(panelName));
+    if (FlashSaleController::CanSpawnFlashSale()) {
+        Owner().Get<FlashSaleController>().SpawnFlashSalePack();
+    } else {
+        StartRoutine(DelaySwitchPanel(panelName));
+    }
 }
 
 Routine LobbyState::DelaySwitchPanel(std::string panelName) {

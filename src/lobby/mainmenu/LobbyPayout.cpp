@@ -16,6 +16,7 @@ namespace {
 constexpr double boxDelay = 1.75;
 constexpr double milestoneDelay = 1.5;
 
+constexpr LevelKey levelOfFirstDailyGift{1, 12};
 constexpr int firstNewHotelMarker = 100001;
 
 constexpr int HotelFinishedMarker(int hotel) {
@@ -36,6 +37,7 @@ Routine LobbyState::DelayReward() {
         co_await RealSeconds(milestoneDelay);
         step();
     } else {
+        SpawnSalePack();
         co_await NextFrame();
     }
     Owner().Get<LobbyEffect>().InitProgressBar();
@@ -65,6 +67,9 @@ void LobbyState::PayOut(const LevelData& won) {
 
 Callback LobbyState::MilestoneStep([[maybe_unused]] const LevelData& won) {
     const LevelKey next = LevelDataController::Instance().LatestKey();
+    if (next == levelOfFirstDailyGift) {
+        return Guard([this] { SpawnDailyRewardPanel(Then(&LobbyState::SpawnRatePanel)); });
+    }
     if (next.chapter > 1 && next.id == 3) return Then(&LobbyState::SpawnRatePanel);
     return {};
 }

@@ -11,7 +11,10 @@
 #include "lobby/mainmenu/LevelEntry.h"
 #include "lobby/mainmenu/NewHotelPanel.h"
 #include "lobby/upgrades/UpgradeComplete.h"
+#include "rewards/daily/DailyRewardController.h"
 #include "rewards/daily/RewardPanel.h"
+#include "rewards/offers/OfferControllers.h"
+#include "rewards/quests/QuestPanel.h"
 #include "services/assets/DownloadAssetPanel.h"
 
 namespace lumen {
@@ -27,6 +30,11 @@ void LobbyState::Describe(Description& d) {
     d.Field("playIcons", &LobbyState::playIcons);
     d.Field("musicClip", &LobbyState::musicClip);
     d.Field("subStateMachine", &LobbyState::subStateMachine);
+    d.Field("dailyRewardPanel", &LobbyState::dailyRewardPanel);
+    d.Field("dailyMissionPanel", &LobbyState::dailyMissionPanel);
+    d.Field("starterPackController", &LobbyState::starterPackController);
+    d.Field("weekendSalePackController", &LobbyState::weekendSalePackController);
+    d.Field("dailySalePackController", &LobbyState::dailySalePackController);
     d.Field("fog", &LobbyState::fog);
     d.Field("raycastBlocker", &LobbyState::raycastBlocker);
     d.Field("sub2StateMachine", &LobbyState::sub2StateMachine);
@@ -49,6 +57,8 @@ void LobbyState::Describe(Description& d) {
     d.Handler("OnClickSelectHouse", &LobbyState::OnClickSelectHouse);
     d.Handler("OnClickDecoration", &LobbyState::OnClickDecoration);
     d.Handler("OnClickBuyEnergy", &LobbyState::OnClickBuyEnergy);
+    d.Handler("OnClickRelaxConner", &LobbyState::OnClickRelaxConner);
+    d.Handler("ShowQuestMissstion", &LobbyState::ShowQuestMissstion);
     d.Handler("OnClickChangeWorld", &LobbyState::OnClickChangeWorld);
 }
 

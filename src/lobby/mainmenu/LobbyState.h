@@ -12,17 +12,22 @@ namespace lumen {
 
 class Animator;
 class DownloadAssetPanel;
+class DailyRewardController;
+class DailySalePackController;
 class HeartTicker;
 class Image;
 class LoadSceneController;
 class NewHotelPanel;
+class QuestPanel;
 class RewardPanel;
+class StarterPackController;
 class Text;
 class UpgradeCompleteController;
+class WeekendSalePackController;
 struct LevelData;
 
 /// The lobby screen. LobbyState.cpp holds its menus and buttons, LobbyArrival.cpp the chain that runs once
-/// the scene has loaded, and LobbyPayout.cpp what follows a win.
+/// the scene has loaded, LobbyPayout.cpp what follows a win, and LobbyOffers.cpp the gifts and sales.
 class LobbyState : public State, public IMessageHandle {
 public:
     static void Describe(Description& d);
@@ -69,10 +74,18 @@ public:
     void OnClickSelectHouse() const;
     void OnClickDecoration() const;
     void OnClickBuyEnergy() const;
+    void OnClickRelaxConner() const;
+    void ShowQuestMissstion() const;
     Task<> OnClickChangeWorld();
 
     // Steps of the chain; each popup's close callback is the next.
 
+    /// When no gift is due a moment later, nothing opens and the callback is dropped.
+    Task<> SpawnDailyRewardPanel(Callback onCloseCallBack);
+    /// Opens the first sale that is on.
+    void SpawnSalePackAtStartUp();
+    /// The same between levels, where each sale keeps to its cool-down and its limit.
+    void SpawnSalePack();
     void SpawnSwitchUpgradeComplete() const;
     void SpawnRatePanel() const;
     void SpawnNewHotelPanel();
@@ -127,6 +140,11 @@ private:
     Template<DownloadAssetPanel> downloadPanel;
     Template<RewardPanel> rewardPanel;
     Template<NewHotelPanel> newHotelPanel;
+    Template<DailyRewardController> dailyRewardPanel;
+    Template<QuestPanel> dailyMissionPanel;
+    Ref<StarterPackController> starterPackController;
+    Ref<WeekendSalePackController> weekendSalePackController;
+    Ref<DailySalePackController> dailySalePackController;
     RatePanel::Templates ratePanels;
     Ref<Animator> AniTopLeft, AniLeft, AniRight, AniButtonRight, AniBotLeft, AniBotRight, AniTopRight,
         AniCenter;

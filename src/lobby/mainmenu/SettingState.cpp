@@ -20,11 +20,13 @@ void SettingState::Describe(Description& d) {
     d.Field("musicSlider", &SettingState::musicSlider);
     d.Field("sfxSlider", &SettingState::sfxSlider);
     d.Field("languagePanel", &SettingState::languagePanel);
+    d.Field("giftCodePanel", &SettingState::giftCodePanel);
     d.Field("ratePanels", &SettingState::ratePanels);
     d.Handler("ChangeMusic", &SettingState::ChangeMusic);
     d.Handler("ChangeSfx", &SettingState::ChangeSfx);
     d.Handler("OnClickLanguageBtn", &SettingState::OnClickLanguageBtn);
     d.Handler("OnClickRateBtn", &SettingState::OnClickRateBtn);
+    d.Handler("OnClickGiftCode", &SettingState::OnClickGiftCode);
     d.Handler("OnClickContactBtn", &SettingState::OnClickContactBtn);
     d.Handler("OnClickVersionBtn", &SettingState::OnClickVersionBtn);
     d.Handler("OnClickCloseBtn", &SettingState::OnClickCloseBtn);

@@ -16,6 +16,7 @@ public:
     void ChangeSfx(float value) const;
     void OnClickLanguageBtn() const { languagePanel.Instantiate(); }
     void OnClickRateBtn() const { ratePanels.Spawn(); }
+    void OnClickGiftCode() const { giftCodePanel.Instantiate(); }
     void OnClickContactBtn() const;
     void OnClickVersionBtn() const;
     Routine OnClickCloseBtn();
@@ -24,7 +25,7 @@ private:
     void OnStart() override;
 
     Ref<Slider> musicSlider, sfxSlider;
-    Template<> languagePanel;
+    Template<> languagePanel, giftCodePanel;
     RatePanel::Templates ratePanels;
 };
 

@@ -15,10 +15,12 @@ constexpr size_t timeTextLength = std::string_view("2026-03-14T09:00:00").size()
 
 FreeVideosAdsData FreeVideosAdsData::Load() {
     const Json stored = ParseJsonOrNull(Prefs().GetString(settingKey));
-    const auto made = DateTime::Parse(JsonMember<std::string>(stored, "lastResetTime").substr(0, timeTextLength));
+    const auto made =
+        DateTime::Parse(JsonMember<std::string>(stored, "lastResetTime").substr(0, timeTextLength));
     const int count = JsonMember<int>(stored, "Count", -1);
     if (!made || count < 0) return MadeNow();
-    return {JsonMember<double>(stored, "lastWatchTimeSpan"), count, JsonMember<int>(stored, "ResetCount"), *made};
+    return {JsonMember<double>(stored, "lastWatchTimeSpan"), count, JsonMember<int>(stored, "ResetCount"),
+            *made};
 }
 
 FreeVideosAdsData FreeVideosAdsData::MadeNow() {

@@ -42,10 +42,12 @@ void VideoBonus::CountView() const {
 
 void VideoBonus::Give(const std::string& packId, BoostType item, int amount, const std::string& source,
                       Callback onClose) const {
-    RewardPanel::Spawn(rewardPrefab, {.id = packId, .items = {IdOf(item)}, .amounts = {amount}}, {.onClose = std::move(onClose), .adsName = source});
+    RewardPanel::Spawn(rewardPrefab, {.id = packId, .items = {IdOf(item)}, .amounts = {amount}},
+                       {.onClose = std::move(onClose), .adsName = source});
 }
 
-VideoBonusCanvas::VideoBonusCanvas(const char* placement, BoostType item, int amount) : item(item), amount(amount) {
+VideoBonusCanvas::VideoBonusCanvas(const char* placement, BoostType item, int amount)
+    : item(item), amount(amount) {
     adsName = placement;
 }
 

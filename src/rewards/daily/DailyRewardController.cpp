@@ -29,7 +29,8 @@ int CurrentStep() {
 }
 
 std::string AmountText(PackItem item) {
-    return item.type == BoostType::UnlimitedHeartTime ? fmt::format("{}m", item.amount / 60) : fmt::format("x{}", item.amount);
+    return item.type == BoostType::UnlimitedHeartTime ? fmt::format("{}m", item.amount / 60)
+                                                      : fmt::format("x{}", item.amount);
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ void DailyRewardController::Describe(Description& d) {
 }
 
 bool DailyRewardController::ShouldOpenDailyReward() {
-    const LevelState* level = DataController::Instance().GetLevelById(unlockingLevel.chapter, unlockingLevel.id);
+    const LevelState* level =
+        DataController::Instance().GetLevelById(unlockingLevel.chapter, unlockingLevel.id);
     return level && level->IsPassed() && !IsClaimedToday();
 }
 
@@ -68,7 +70,8 @@ Routine DailyRewardController::OnClickClaim() {
     Owner().Get<Animator>().Play("Disappear");
     co_await RealSeconds(closeSeconds);
 
-    RewardPanel::Spawn(rewardPanelPrefab, owed->Release(), {.onClose = onClose, .canShowAds = true, .adsName = doublingPlacement});
+    RewardPanel::Spawn(rewardPanelPrefab, owed->Release(),
+                       {.onClose = onClose, .canShowAds = true, .adsName = doublingPlacement});
     Owner().Destroy();
 }
 

@@ -110,7 +110,8 @@ void StarterPackController::OnStart() {
         return FirstOfferOf(packId) + CataloguePack(packId).lifeTime > Utils::LocalStamp();
     };
     const int last = static_cast<int>(packIds.size()) - 1;
-    const int index = std::min(static_cast<int>(std::ranges::find_if(packIds, isRunning) - packIds.begin()), last);
+    const int index =
+        std::min(static_cast<int>(std::ranges::find_if(packIds, isRunning) - packIds.begin()), last);
     Choose(index, packIds.at(index));
     StartCountdown(index == last ? MidnightStamp() : FirstOfferOf(currentPackId));
 }
@@ -189,7 +190,8 @@ void FlashSaleController::OnStart() {
 
 bool FlashSaleController::CanSpawnFlashSale() {
     const DataController& data = DataController::Instance();
-    return SecondsSinceStamp(lastFlashSaleKey) > flashSaleCoolDown && data.Data().lostCount >= flashSaleLosses &&
+    return SecondsSinceStamp(lastFlashSaleKey) > flashSaleCoolDown &&
+           data.Data().lostCount >= flashSaleLosses &&
            data.GetCollectibleQuantity(BoostType::MoveSpeed) < enoughBoosts &&
            data.GetCollectibleQuantity(BoostType::WorkSpeed) < enoughBoosts;
 }

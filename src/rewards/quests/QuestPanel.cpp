@@ -90,7 +90,8 @@ void QuestPanel::ShowEnergy() {
 }
 
 void QuestPanel::ShowBar(float energy) const {
-    progressForeground->fillAmount = energy / static_cast<float>(std::max(1, EnergyOf(&QuestElement::IsShown)));
+    progressForeground->fillAmount =
+        energy / static_cast<float>(std::max(1, EnergyOf(&QuestElement::IsShown)));
 }
 
 void QuestPanel::InitPanel(float delay) {
@@ -99,10 +100,11 @@ void QuestPanel::InitPanel(float delay) {
     ShowEnergy();
     PlaySfx(progressClip);
     barGrowth.Stop();
-    barGrowth = Tween::Value(*this, shown, currentEnergy, barSeconds, [this](float energy) { ShowBar(energy); })
-                    .Curve(Ease::InOutQuad)
-                    .Delay(delay)
-                    .OnComplete([this] { CheckAndClaimProgressReward(); });
+    barGrowth =
+        Tween::Value(*this, shown, currentEnergy, barSeconds, [this](float energy) { ShowBar(energy); })
+            .Curve(Ease::InOutQuad)
+            .Delay(delay)
+            .OnComplete([this] { CheckAndClaimProgressReward(); });
 }
 
 Routine QuestPanel::CountDown() {
