@@ -7,9 +7,8 @@ class HotelSelection : public LobbyTest {
 protected:
     void SetUp() override {
         Start({"--progress", "2_4"});
-        // A replayed win is the arrival that no popup follows.
         ArriveAfterWinning({2, 2});
-        Play("wait 4\ntap OnClickChangeWorld\nuntil SelectHotelState 2\nwait 1.5");
+        Play("wait 4\ndismiss\ntap OnClickChangeWorld\nuntil SelectHotelState 2\nwait 1.5");
     }
 
     static std::string Current() { return Levels().CurrentLevel().Key().ToString(); }

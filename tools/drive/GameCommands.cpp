@@ -5,6 +5,9 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "platform/bundles/AssetBundles.h"
+#include "rewards/bonuses/VideoBonuses.h"
+#include "rewards/daily/DailyRewardController.h"
+#include "rewards/offers/OfferPopups.h"
 #include "services/assets/AddressableAssetBundleMonitor.h"
 
 namespace lumen {
@@ -52,6 +55,15 @@ void OpenLevel(Driver& driver, Line) {
     OpenScene(driver, HotelDataController::Instance().SceneOf(levels.CurrentLevel()));
 }
 
+/// Clears the way for a script that is about something else. The daily gift goes unclaimed.
+void DismissOffers(Driver& driver, Line) {
+    driver.Run("wait 0.5");
+    for (DailyRewardController* gift : FindAll<DailyRewardController>()) gift->Owner().Destroy();
+    for (OfferPopup* sale : FindAll<OfferPopup>()) sale->OnClickClose();
+    for (VideoBonusCanvas* bonus : FindAll<VideoBonusCanvas>()) bonus->OnClickClose();
+    driver.Run("wait 0.5");
+}
+
 /// Reads "Gem 50".
 std::pair<BoostType, int> AmountIn(Line line) {
     const std::vector<std::string> words = Split(line, ' ');
@@ -89,6 +101,7 @@ void AddGameCommands(Commands& commands) {
         Settle(driver);
         driver.out << DataController::Instance().Data().ToJson() << '\n';
     };
+    commands["dismiss"] = DismissOffers;
     commands["set"] = SetBalance;
     commands["has"] = [](Driver&, Line line) {
         const auto [type, amount] = AmountIn(line);
