@@ -86,6 +86,7 @@ void RestRoom::Handle(const Message& message) {
             if (workClock) workClock->HideClock();
             HotelProduct::Dismiss(activeProp);
             if (activeEffect) activeEffect->Destroy();
+            CloseDoor(false);
             break;
         default: break;
     }
