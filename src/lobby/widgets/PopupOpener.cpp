@@ -23,7 +23,8 @@ void RemarkOpener::Describe(Description& d) {
 }
 
 void RemarkOpener::Open() const {
-    MessagePopup::Spawn(popup, Owner().WorldPosition(), Localize(key.name));
+    const Vec3 top{Owner().WorldPosition().x, WorldBoundsOf(Owner()).max.y, 0};
+    MessagePopup::Spawn(popup, top, Localize(key.name));
 }
 
 }  // namespace lumen
