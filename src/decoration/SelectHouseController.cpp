@@ -34,6 +34,8 @@ void SelectHouseController::Describe(Description& d) {
     d.Field("list", &Self::list);
     d.Field("imgHouse", &Self::imgHouse);
     d.Field("openSound", &Self::openSound);
+    d.Handler("OnSelectRoom", &Self::OnSelectRoom);
+    d.Handler("OnFinishLoadRoom", &Self::OnFinishLoadRoom);
     d.Handler("OnRoomCentred", &Self::OnRoomCentred);
 }
 
@@ -107,7 +109,10 @@ void SelectHouseController::OnSelectRoom(const std::string& roomId) const {
 }
 
 void SelectHouseController::OnBtnEnterClick(const std::string& roomId) {
-    DecoController::Instance().ChangeRoom(RoomAddress::Parse(roomId), Guard([this] { OnHide(); }), {});
+    DecoController& deco = DecoController::Instance();
+    // A slot that is still wiping goes with its room, and would never give the screen back.
+    deco.IsSelect1 = false;
+    deco.ChangeRoom(RoomAddress::Parse(roomId), Guard([this] { OnHide(); }), {});
 }
 
 void SelectHouseController::OnHide() {
@@ -116,6 +121,18 @@ void SelectHouseController::OnHide() {
     AniPanel->Play("PanelSelectRestaurantOff");
     LobbyState::ShowAllMainMenuUI(false);
     hide = Tween::Call(*this, panelLeaves, [this] { goPanel->SetActive(false); });
+}
+
+void SelectHouseController::OnFinishLoadRoom() const {
+    goPanel->SetActive(false);
+    LobbyState::ShowAllMainMenuUI(false);
+}
+
+RoomButton* SelectHouseController::GetRoomButton(const std::string& roomId) const {
+    for (const auto& button : roomButtons) {
+        if (button->Owner().IsActive() && button->RoomID() == roomId) return button.Get();
+    }
+    return nullptr;
 }
 
 HouseButton* SelectHouseController::GetHouseButton(int id) const {

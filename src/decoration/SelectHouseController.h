@@ -32,9 +32,12 @@ public:
     void OnSelectRoom(const std::string& roomId) const;
     void OnRoomCentred(int index) const;
     void OnBtnEnterClick(const std::string& roomId);
+    /// Closes at once, with no animation.
+    void OnFinishLoadRoom() const;
 
-    /// Null when there is none.
+    /// These two are null when there is none; a room's button must be in the list that shows.
     HouseButton* GetHouseButton(int id) const;
+    RoomButton* GetRoomButton(const std::string& roomId) const;
 
 private:
     void HideAllRoomButtons() const;
