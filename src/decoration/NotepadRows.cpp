@@ -44,7 +44,7 @@ bool ItemTaskController::IsAffordable() const {
 }
 
 void ItemTaskController::OnBtnClick() {
-    if (!tap.Accept()) return;
+    if (!tap.Admits()) return;
     const DecoController& deco = DecoController::Instance();
     if (IsAffordable()) {
         DownloadAssetPanel::WhenInstalled(downloadAssetPanelPrefab, BundleOfRoom(ItemID),

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "decoration/RoomTap.h"
 #include "engine/content/Template.h"
 #include "engine/media/Sound.h"
 #include "foundation/data/DecorateConfig.h"
+#include "lobby/widgets/TapGate.h"
 
 namespace lumen {
 
@@ -33,7 +33,7 @@ private:
 
     FurnitureItem item;
     bool isClick = false;
-    RoomTap tap;
+    TapGate tap;
 };
 
 /// A room of the album. A finished one has a badge until it is first tapped.

@@ -85,7 +85,7 @@ Routine RoomButton::WatchBundle() {
 }
 
 void RoomButton::OnClick() {
-    if (!tap.Accept()) return;
+    if (!tap.Admits()) return;
     DownloadAssetPanel::WhenInstalled(downloadAssetPanelPrefab, BundleOfRoom(roomId),
                                       Guard([this] { Enter(); }));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "decoration/RoomTap.h"
 #include "engine/content/Template.h"
 #include "engine/draw/Visual.h"
 #include "foundation/data/DecorateConfig.h"
+#include "lobby/widgets/TapGate.h"
 
 namespace lumen {
 
@@ -57,7 +57,7 @@ private:
     Template<DownloadAssetPanel> downloadAssetPanelPrefab;
 
     std::string roomId;
-    RoomTap tap;
+    TapGate tap;
 };
 
 }  // namespace lumen
