@@ -58,9 +58,9 @@ int ModestPayout(const LevelData& level) {
            bonusPerCondition * static_cast<int>(level.conditions.size());
 }
 
-class Tables : public GameTest {
+class HotelTables : public GameTest {
 protected:
-    Tables() {
+    HotelTables() {
         Start();
         Play("install all");
     }
@@ -68,7 +68,7 @@ protected:
     static const std::vector<HotelData>& Hotels() { return HotelDataController::Instance().hotelsData; }
 };
 
-TEST_F(Tables, IdsAndMarkersDoNotCollide) {
+TEST_F(HotelTables, IdsAndMarkersDoNotCollide) {
     // The lobby's and the tutorials' own markers are below 100 or from 10000 up.
     constexpr int lowestId = 200, highestId = 9990;
     std::set<int> taken;
@@ -82,7 +82,7 @@ TEST_F(Tables, IdsAndMarkersDoNotCollide) {
     }
 }
 
-TEST_F(Tables, FirstWinsPayForTheRecommendedUpgradesAsTheyComeDue) {
+TEST_F(HotelTables, FirstWinsPayForTheRecommendedUpgradesAsTheyComeDue) {
     const HotelDataController& hotels = HotelDataController::Instance();
     for (const HotelData& hotel : Hotels()) {
         // Nothing is carried over, since a player may have spent it on the last hotel's other upgrades.
@@ -147,7 +147,7 @@ void ExpectSceneToServe(const LevelData& level) {
     }
 }
 
-TEST_F(Tables, UnlockedStationsCanServeEveryOrderAndEveryGuest) {
+TEST_F(HotelTables, UnlockedStationsCanServeEveryOrderAndEveryGuest) {
     LevelDataController& levels = LevelDataController::Instance();
     for (const LevelData& level : levels.levelsData) {
         if (!HasScene(level)) continue;

@@ -62,8 +62,11 @@ void FloatStorage::Describe(Description& d) {
 
 void FloatStorage::SeeOff(CustomerController& customer) {
     constexpr Vec3 aroundWaist{0, 0.5f, -0.01f};
-    if (Food* carried = FoodFactory::Instance().SpawnFoodById(itemId, customer.Owner()))
+    constexpr float wornScale = 1.3f;
+    if (Food* carried = FoodFactory::Instance().SpawnFoodById(itemId, customer.Owner())) {
         carried->Owner().SetWorldPosition(customer.Position() + aroundWaist);
+        carried->Owner().scale = Vec2(wornScale);
+    }
     customer.Queue<MoveCommand>(disposePos->WorldPosition());
     customer.Queue<DisposeCommand>();
 }
