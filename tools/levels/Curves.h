@@ -45,7 +45,7 @@ struct Curve {
     Span arrivalTime = {50, 120};
     Span ordersPerGuest = {1.1f, 1.9f};
     /// The share of the assistant's time that the guests ask for, before calibration eases it.
-    Span load = {0.9f, 1.35f};
+    Span load = {0.9f, 1.5f};
     /// The share of the autoplayer's worst result that a player may fall short by.
     Span slack = {0.32f, 0.1f};
 

@@ -23,8 +23,8 @@ constexpr int noveltyLevels = 2;
 constexpr float cleaningWork = 4.5f;
 constexpr float deliveryWork = 1.2f;
 constexpr float kitchenWork = 2.2f;
-constexpr float queueWork = 4;
-constexpr float gateWork = 1.5f;
+constexpr float queueWork = 3;
+constexpr float gateWork = 1;
 
 constexpr float firstArrival = 1;
 /// Seconds between the guests of one party.
