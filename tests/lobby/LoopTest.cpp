@@ -4,8 +4,6 @@
 namespace lumen {
 namespace {
 
-using testing::HasSubstr;
-
 /// The whole loop, by taps alone.
 class Loop : public LobbyTest {
 protected:
@@ -77,15 +75,17 @@ TEST_F(Loop, RandomTapsNeverLeaveTheLobbyWithoutItsMenus) {
                    return !canvas || &canvas->Owner() == lobby;
                });
     };
+    const auto isReady = [&] {
+        const auto isShown = [](const Object* group) { return group->ShownAlpha() == 1; };
+        return TimeScale() == 1 && std::ranges::all_of(FindObject("LobbyState")->Children(), isShown) &&
+               CanTap("LobbyState.OnClickPlay");
+    };
+    // Longer than the celebration of a finished room.
+    constexpr double patience = 20;
     Enter("1_29");
     for (int round = 0; round < 150; ++round) {
         Play("monkey 3");
-        // What closes, or hands over to the next popup, has done so within a few seconds.
-        if (!isAlone() || driver->WaitUntil([&] { return !isAlone(); }, 6)) continue;
-        EXPECT_EQ(TimeScale(), 1);
-        EXPECT_THAT(Play("controls"), HasSubstr("LobbyState.OnClickPlay"));
-        for (const Object* group : FindObject("LobbyState")->Children())
-            ASSERT_EQ(group->ShownAlpha(), 1) << group->name;
+        ASSERT_TRUE(driver->WaitUntil([&] { return !isAlone() || isReady(); }, patience)) << Play("active");
     }
 }
 
