@@ -1,5 +1,7 @@
 #include "engine/draw/Display.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -20,13 +22,29 @@ constexpr int leastSyncedRate = 59;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// The size asked for, shrunk to fit the desktop's free area with its shape kept, so that a small screen
+/// shows the whole window and its title bar.
+SDL_Point FitOnDesktop(Vec2 size) {
+    constexpr float desktopShare = 0.92f;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
+        return {static_cast<int>(size.x), static_cast<int>(size.y)};
+    }
+    const float shrink = std::min({1.0f, desktopShare * static_cast<float>(desktop.w) / size.x,
+                                   desktopShare * static_cast<float>(desktop.h) / size.y});
+    return {std::max(leastWidth, static_cast<int>(size.x * shrink)),
+            std::max(leastHeight, static_cast<int>(size.y * shrink))};
+}
+
 SDL_Window* OpenWindow() {
     const AppOptions& options = App().Options();
     const Uint32 flags =
         options.hasWindow ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    const SDL_Point size = options.hasWindow ? FitOnDesktop(options.screenSize)
+                                             : SDL_Point{static_cast<int>(options.screenSize.x),
+                                                         static_cast<int>(options.screenSize.y)};
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, static_cast<int>(options.screenSize.x),
-                                          static_cast<int>(options.screenSize.y), flags | SDL_WINDOW_OPENGL);
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL);
     if (!window) Fail("Cannot open a window");
     if (options.hasWindow) SDL_SetWindowMinimumSize(window, leastWidth, leastHeight);
     return window;
