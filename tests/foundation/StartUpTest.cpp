@@ -47,6 +47,13 @@ TEST_F(StartUp, WithNoNetworkTheLastActivatedValuesHold) {
     EXPECT_FALSE(FirebaseServiceController::Instance().ShouldShowGoodRate());
 }
 
+TEST_F(StartUp, AParameterThatIsNotTextCostsNoOther) {
+    ReplaceFile(PathOf("remote_config.json"), R"({"entries": {"inhouse_unlock": 7, "rate_us": "true"}})");
+    Launch();
+    Play("offline\nwait 0.5");
+    EXPECT_TRUE(FirebaseServiceController::Instance().ShouldShowGoodRate());
+}
+
 TEST_F(StartUp, UnusableSettingsFallBackToTheBuiltInTables) {
     ReplaceFile(PathOf("settings.json"), R"({"servers": {"remoteConfig": "ftp://example.com"}})");
     Start();

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/system/Files.h"
 #include "foundation/Foundation.h"
 #include "platform/ads/AdSheet.h"
@@ -46,6 +48,16 @@ TEST_F(Ads, TheFileIsOneNrbfString) {
     Start();
     EXPECT_TRUE(Door().CanShowAds("heart"));
     EXPECT_THAT(Nrbf::ReadString(ReadFile(PathOf("ads_data.dat")).value()), HasSubstr("secondChance"));
+}
+
+TEST_F(Ads, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
+    Start();
+    Door().OnWatchAdsCompleted("heart");
+    const std::optional<std::string> before = ReadFile(PathOf("ads_data.dat"));
+    std::filesystem::create_directory(PathOf("ads_data.dat.writing"));
+    Door().OnWatchAdsCompleted("heart");
+    EXPECT_EQ(Logged("Could not write"), 1);
+    EXPECT_EQ(ReadFile(PathOf("ads_data.dat")), before);
 }
 
 TEST_F(Ads, APlacementHasACoolDownAndAQuotaThatReturnsAfterEighteenHours) {

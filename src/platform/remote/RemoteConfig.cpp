@@ -19,10 +19,21 @@ namespace {
 
 constexpr const char* fileName = "remote_config.json";
 
+/// Every parameter is text. One that a server sends as a number or an object is kept as its JSON, so that one
+/// odd value cannot cost the others.
+RemoteConfig::Entries ReadEntries(const Json& holder) {
+    RemoteConfig::Entries entries;
+    const auto found = holder.find("entries");
+    if (found == holder.end() || !found->is_object()) return entries;
+    for (const auto& [name, value] : found->items())
+        entries[name] = value.is_string() ? value.get<std::string>() : DumpJson(value);
+    return entries;
+}
+
 }  // namespace
 
 RemoteConfig::RemoteConfig()
-    : active(JsonMember<Entries>(ParseJsonOrNull(ReadFile(DataPath(fileName)).value_or("")), "entries")) {}
+    : active(ReadEntries(ParseJsonOrNull(ReadFile(DataPath(fileName)).value_or("")))) {}
 
 std::string RemoteConfig::CheckDependencies() {
     const Settings& settings = Use<Settings>();
@@ -46,8 +57,7 @@ Task<std::string> RemoteConfig::Fetch() {
 
     const Json reply = ParseJsonOrNull(response.body);
     if (!reply.contains("entries") && !reply.contains("state")) co_return "the reply holds no configuration";
-    if (JsonMember<std::string>(reply, "state") != "NO_CHANGE")
-        fetched = JsonMember<Entries>(reply, "entries");
+    if (JsonMember<std::string>(reply, "state") != "NO_CHANGE") fetched = ReadEntries(reply);
     co_return "";
 }
 

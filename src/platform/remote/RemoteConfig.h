@@ -11,6 +11,8 @@ namespace lumen {
 /// Parameters that a server can change. Fetched values count only once activated, and then survive a restart.
 class RemoteConfig {
 public:
+    using Entries = std::map<std::string, std::string>;
+
     RemoteConfig();
 
     /// Why the settings do not let the remote services be used; empty when they do.
@@ -25,8 +27,6 @@ public:
     bool GetBool(const std::string& name) const;
 
 private:
-    using Entries = std::map<std::string, std::string>;
-
     Entries active;
     std::optional<Entries> fetched;
 };
