@@ -109,6 +109,16 @@ TEST_F(Save, TheMergeGivesEveryRowAnEntryAndKeepsWhatWasStored) {
     record.UpdateGamedata({}, {{.chapter = 1, .id = 1}}, {{IdOf(BoostType::Gem)}});
     EXPECT_TRUE(record.GetLevel(1, 1) && record.GetLevel(7, 7));
     EXPECT_EQ(record.GetCollectible(BoostType::Gem).quantity, 3);
+
+    // A table that gains two rows rebuilds the list, and keeps the time of unlimited hearts that has none.
+    record.collectibles = {{IdOf(BoostType::Gem), 40, false},
+                           {IdOf(BoostType::UnlimitedHeartTime), 3600, false}};
+    record.UpdateGamedata({}, {},
+                          {{IdOf(BoostType::Gem)}, {IdOf(BoostType::Coin)}, {IdOf(BoostType::Heart)}});
+    EXPECT_EQ(record.collectibles.size(), 4u);
+    EXPECT_EQ(record.GetCollectible(BoostType::Gem).quantity, 40);
+    EXPECT_EQ(record.GetCollectible(BoostType::Coin).quantity, 3);
+    EXPECT_EQ(record.GetCollectible(BoostType::UnlimitedHeartTime).quantity, 3600);
 }
 
 TEST_F(Save, SpendingIsAnnouncedAndAFirstUseIsFree) {

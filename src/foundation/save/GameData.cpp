@@ -1,5 +1,6 @@
 #include "foundation/save/GameData.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "foundation/data/DecorateConfig.h"
@@ -68,7 +69,21 @@ void GameData::UpdateGamedata(const Hotels& hotels, const Levels& levelsData, co
 
     std::deque<CollectibleState> newCollectibles;
     for (const BoostData& boost : boostsData) newCollectibles.push_back({boost.id, startingBoosts, true});
-    RebuildIfShorter(collectibles, newCollectibles, &CollectibleState::id);
+    if (collectibles.size() < newCollectibles.size()) {
+        // What has no row in the table, such as time of unlimited hearts, is still the player's: a rebuilt
+        // list keeps it after the table's rows, the latest of equal ids.
+        const std::deque<CollectibleState> stored = collectibles;
+        RebuildIfShorter(collectibles, newCollectibles, &CollectibleState::id);
+        for (const CollectibleState& old : stored) {
+            if (std::ranges::any_of(boostsData, [&](const BoostData& row) { return row.id == old.id; }))
+                continue;
+            if (CollectibleState* kept = FindRow(collectibles, old.id, &CollectibleState::id)) {
+                *kept = old;
+            } else {
+                collectibles.push_back(old);
+            }
+        }
+    }
 
     std::vector<LevelState> newLevels;
     for (const LevelData& level : levelsData) newLevels.push_back({level.chapter, level.id});
