@@ -17,7 +17,7 @@ constexpr size_t shortestList = 10;
 
 std::string Parameter(const std::string& name, const std::string& resource, size_t shortest = 1) {
     const std::string remote = Use<RemoteConfig>().GetString(name);
-    return remote.size() >= shortest ? remote : LoadTextResource(resource).value_or("");
+    return DecodeUtf8(remote).size() >= shortest ? remote : LoadTextResource(resource).value_or("");
 }
 
 void LogCurrency(const std::string& event, const std::string& source, int amount) {
