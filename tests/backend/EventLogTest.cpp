@@ -4,6 +4,7 @@
 #include "backend/ZenqTest.h"
 #include "backend/core/DomainHelper.h"
 #include "backend/events/EventBackgroundService.h"
+#include "platform/Device.h"
 #include "platform/Json.h"
 #include "platform/ads/Mediation.h"
 #include "support/ServicesProcess.h"
@@ -15,6 +16,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -31,6 +33,10 @@ TEST_F(ZenqEventLog, TheRunningGameReportsOverRealHttp) {
     const ServicesProcess services;
     Start({"--services", services.Url(), "--progress", "1_3"});
     ASSERT_TRUE(driver->WaitUntil([] { return Client().IsLoggedIn(); }));
+    const std::string device = Use<Device>().id;
+    const HttpRequest config = RequestsTo(services.Url() + "/zenqConfig" + configPath).at(0);
+    const HttpRequest login = RequestsTo(services.Url() + "/zenqLogin" + loginPath).at(0);
+    const LoginInfo sent = MessagePackSerializer::Deserialize<LoginInfo>(login.body).value();
     Use<Mediation>().onImpressionData(ImpressionData{"net", "interstitial", "one", 0.25});
     Use<Mediation>().onImpressionData(ImpressionData{"unpriced", "interstitial", "one"});
     const std::string token = Client().GetAccessToken();
@@ -56,6 +62,19 @@ TEST_F(ZenqEventLog, TheRunningGameReportsOverRealHttp) {
                 ElementsAre(std::pair("Authorization", "Bearer " + token),
                             std::pair("Content-Type", "application/x-msgpack"),
                             std::pair("PackageName", "com.velora.lumenstay")));
+
+    EXPECT_EQ(config.method, "GET");
+    EXPECT_THAT(config.url, EndsWith("?appId=lumenstay&deviceId=" + device + "&platform=1"));
+    EXPECT_EQ(login.method, "POST");
+    EXPECT_THAT(login.headers, ElementsAre(std::pair("Content-Type", "application/x-msgpack"),
+                                           std::pair("PackageName", "com.velora.lumenstay")));
+    EXPECT_EQ(std::tie(sent.appId, sent.deviceId, sent.countryCode), std::tuple("lumenstay", device, "ZZ"));
+    const HttpRequest session = RequestsTo(services.Url() + "/zenqSessionTime" + sessionPath).at(0);
+    EXPECT_EQ(session.method, "GET");
+    EXPECT_EQ(session.body, "");
+    EXPECT_THAT(session.headers, ElementsAre(std::pair("Authorization", "Bearer " + token),
+                                             std::pair("Content-Type", "application/json"),
+                                             std::pair("PackageName", "com.velora.lumenstay")));
 }
 
 TEST_F(ZenqEventLog, TenThousandEventsSurviveEveryMishapAndTheTokenIsNeverWritten) {
@@ -120,6 +139,20 @@ TEST_F(ZenqEventLog, TheFirstFailedPageEndsThePostingOfAPass) {
     answers.clear();
     Play("wait 6");
     EXPECT_THAT(PostedPageSizes(), ElementsAre(10, 10, 10, 5));
+}
+
+TEST_F(ZenqEventLog, AQuitWithNoPauseBeforeItWritesTheQueueAndThePageInFlight) {
+    Settle();
+    answers[eventPath] = {};
+    QueueEvents(25);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !RequestsTo(eventPath).empty(); }));
+    driver->Quit();
+    std::set<std::string> written;
+    for (const std::string& name : FilesIn("EventData")) {
+        for (const std::string& line : LinesOf(PathOf("EventData/" + name)))
+            written.insert(ParseJson(line)["parameters"][1]["value"].get<std::string>());
+    }
+    EXPECT_THAT(written, SizeIs(25));
 }
 
 TEST_F(ZenqEventLog, WhatCannotBeWrittenOrPostedGoesBackOnTheQueue) {
