@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/Json.h"
 #include "platform/ads/Mediation.h"
+#include "platform/http/HttpClient.h"
 #include "support/ServicesProcess.h"
 
 namespace lumen::Zenq {
@@ -124,6 +125,35 @@ TEST_F(ZenqEventLog, TenThousandEventsSurviveEveryMishapAndTheTokenIsNeverWritte
         tokens.insert(post.Header("Authorization").substr(std::strlen("Bearer ")));
     for (const std::string& token : tokens) EXPECT_EQ(written.find(token), written.npos);
     EXPECT_GT(Logged(" bytes "), 0);
+}
+
+TEST_F(ZenqEventLog, TheServersTakeEventsAndSessionsOnlyWithAGoodToken) {
+    Settle();
+    const std::string token = Client().GetAccessToken();
+    const std::string page = MessagePackSerializer::Serialize(EventPage{{"e", {{"n", "x"}}}});
+    const auto send = [&](HttpRequest request, const std::string& authorization) {
+        if (!authorization.empty()) request.headers["Authorization"] = authorization;
+        const Task<HttpResponse> answer = Use<HttpClient>().Send(std::move(request));
+        driver->WaitUntil([&] { return answer.IsDone(); });
+        return answer.Result().status;
+    };
+    const auto statuses = [&](const std::string& authorization) {
+        return std::pair(
+            send({"POST", Use<DomainHelper>().domainAnalytic + eventPath, {}, page}, authorization),
+            send(HttpRequest::Get(Use<DomainHelper>().domainSessionTime + sessionPath +
+                                  "?duration=5&isFirstSessionTime=False"),
+                 authorization));
+    };
+
+    std::string someoneElse = token;
+    someoneElse[0] = token[0] == '0' ? '1' : '0';
+    for (const std::string& refused :
+         {std::string(), std::string("Bearer"), "Bearer " + someoneElse, "Basic " + token})
+        EXPECT_EQ(statuses(refused), std::pair(401, 401)) << refused;
+    EXPECT_THAT(LinesOf(PathOf("services/zenq_events.jsonl")), Each(Not(HasSubstr(R"("n":"x")"))));
+    EXPECT_EQ(statuses("Bearer " + token), std::pair(200, 200));
+    EXPECT_THAT(LinesOf(PathOf("services/zenq_events.jsonl")), Contains(HasSubstr(R"("n":"x")")));
+    EXPECT_THAT(LinesOf(PathOf("services/zenq_sessions.jsonl")), Contains(HasSubstr(R"("duration":5,)")));
 }
 
 TEST_F(ZenqEventLog, TheFirstFailedPageEndsThePostingOfAPass) {
