@@ -1,6 +1,10 @@
 #include <filesystem>
 #include <set>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "backend/ZenqTest.h"
 #include "backend/core/DomainHelper.h"
 #include "backend/events/EventBackgroundService.h"
@@ -125,6 +129,28 @@ TEST_F(ZenqEventLog, TenThousandEventsSurviveEveryMishapAndTheTokenIsNeverWritte
         tokens.insert(post.Header("Authorization").substr(std::strlen("Bearer ")));
     for (const std::string& token : tokens) EXPECT_EQ(written.find(token), written.npos);
     EXPECT_GT(Logged(" bytes "), 0);
+}
+
+TEST_F(ZenqEventLog, FramesGoOnWhileTheEventServerKeepsSilent) {
+    Settle();
+    // A port that takes connections and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_EQ(bind(silent, generic, length) + listen(silent, 1) + getsockname(silent, generic, &length), 0);
+    Use<DomainHelper>().domainAnalytic = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+
+    QueueEvents(3);
+    ASSERT_TRUE(driver->WaitUntil([] { return Use<HttpClient>().IsBusy(); }));
+    Play("wait 0.2");
+    EXPECT_TRUE(Use<HttpClient>().IsBusy());
+    // The time-out ends the post, and the page waits in a file.
+    EXPECT_TRUE(driver->WaitUntil([] { return !Use<HttpClient>().IsBusy(); }, 2));
+    Play("wait 0.1");
+    ASSERT_THAT(FilesIn("EventData"), SizeIs(1));
+    EXPECT_THAT(LinesOf(PathOf("EventData/" + FilesIn("EventData")[0])), SizeIs(3));
+    close(silent);
 }
 
 TEST_F(ZenqEventLog, TheServersTakeEventsAndSessionsOnlyWithAGoodToken) {
