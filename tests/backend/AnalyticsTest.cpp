@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "backend/ZenqTest.h"
 #include "backend/analytics/PlayTime.h"
 
@@ -55,6 +57,29 @@ TEST_F(ZenqCatalogue, EachEventHasItsParametersInOrder) {
     LogUserData("l", "");
     TimePlayRealTimeLog(0.9);
     EXPECT_EQ(Take(), "nothing");
+}
+
+TEST_F(ZenqCatalogue, NumbersKeepTheirPointWhereverThePlayerLives) {
+    // As a device set to a language that writes 1.234,5.
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    struct Culture {
+        Culture() : before(std::locale::global(std::locale(std::locale::classic(), new Comma))) {}
+        ~Culture() { std::locale::global(before); }
+        std::locale before;
+    };
+
+    Launch();
+    const Culture culture;
+    AdImpressionLog("l", "p", "s", "t", 1234.5);
+    EXPECT_EQ(Take(),
+              "ad_impression_log targetLevel=l adPlatform=p adSource=s adType=t value=1234.5 group= "
+              "subGroup= userType=");
+    LogEvent("x", {{"big", 1234567}, {"small", -0.25}});
+    EXPECT_EQ(Take(), "x big=1234567 small=-0.25");
 }
 
 TEST_F(ZenqCatalogue, DurationsGoOnAcrossARestartAndLeaveOutPauses) {

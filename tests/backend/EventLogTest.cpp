@@ -1,11 +1,17 @@
 #include <filesystem>
 #include <set>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "backend/ZenqTest.h"
 #include "backend/core/DomainHelper.h"
 #include "backend/events/EventBackgroundService.h"
+#include "platform/Device.h"
 #include "platform/Json.h"
 #include "platform/ads/Mediation.h"
+#include "platform/http/HttpClient.h"
 #include "support/ServicesProcess.h"
 
 namespace lumen::Zenq {
@@ -15,6 +21,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -31,6 +38,10 @@ TEST_F(ZenqEventLog, TheRunningGameReportsOverRealHttp) {
     const ServicesProcess services;
     Start({"--services", services.Url(), "--progress", "1_3"});
     ASSERT_TRUE(driver->WaitUntil([] { return Client().IsLoggedIn(); }));
+    const std::string device = Use<Device>().id;
+    const HttpRequest config = RequestsTo(services.Url() + "/zenqConfig" + configPath).at(0);
+    const HttpRequest login = RequestsTo(services.Url() + "/zenqLogin" + loginPath).at(0);
+    const LoginInfo sent = MessagePackSerializer::Deserialize<LoginInfo>(login.body).value();
     Use<Mediation>().onImpressionData(ImpressionData{"net", "interstitial", "one", 0.25});
     Use<Mediation>().onImpressionData(ImpressionData{"unpriced", "interstitial", "one"});
     const std::string token = Client().GetAccessToken();
@@ -56,6 +67,19 @@ TEST_F(ZenqEventLog, TheRunningGameReportsOverRealHttp) {
                 ElementsAre(std::pair("Authorization", "Bearer " + token),
                             std::pair("Content-Type", "application/x-msgpack"),
                             std::pair("PackageName", "com.velora.lumenstay")));
+
+    EXPECT_EQ(config.method, "GET");
+    EXPECT_THAT(config.url, EndsWith("?appId=lumenstay&deviceId=" + device + "&platform=1"));
+    EXPECT_EQ(login.method, "POST");
+    EXPECT_THAT(login.headers, ElementsAre(std::pair("Content-Type", "application/x-msgpack"),
+                                           std::pair("PackageName", "com.velora.lumenstay")));
+    EXPECT_EQ(std::tie(sent.appId, sent.deviceId, sent.countryCode), std::tuple("lumenstay", device, "ZZ"));
+    const HttpRequest session = RequestsTo(services.Url() + "/zenqSessionTime" + sessionPath).at(0);
+    EXPECT_EQ(session.method, "GET");
+    EXPECT_EQ(session.body, "");
+    EXPECT_THAT(session.headers, ElementsAre(std::pair("Authorization", "Bearer " + token),
+                                             std::pair("Content-Type", "application/json"),
+                                             std::pair("PackageName", "com.velora.lumenstay")));
 }
 
 TEST_F(ZenqEventLog, TenThousandEventsSurviveEveryMishapAndTheTokenIsNeverWritten) {
@@ -107,6 +131,57 @@ TEST_F(ZenqEventLog, TenThousandEventsSurviveEveryMishapAndTheTokenIsNeverWritte
     EXPECT_GT(Logged(" bytes "), 0);
 }
 
+TEST_F(ZenqEventLog, FramesGoOnWhileTheEventServerKeepsSilent) {
+    Settle();
+    // A port that takes connections and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_EQ(bind(silent, generic, length) + listen(silent, 1) + getsockname(silent, generic, &length), 0);
+    Use<DomainHelper>().domainAnalytic = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+
+    QueueEvents(3);
+    ASSERT_TRUE(driver->WaitUntil([] { return Use<HttpClient>().IsBusy(); }));
+    Play("wait 0.2");
+    EXPECT_TRUE(Use<HttpClient>().IsBusy());
+    // The time-out ends the post, and the page waits in a file.
+    EXPECT_TRUE(driver->WaitUntil([] { return !Use<HttpClient>().IsBusy(); }, 2));
+    Play("wait 0.1");
+    ASSERT_THAT(FilesIn("EventData"), SizeIs(1));
+    EXPECT_THAT(LinesOf(PathOf("EventData/" + FilesIn("EventData")[0])), SizeIs(3));
+    close(silent);
+}
+
+TEST_F(ZenqEventLog, TheServersTakeEventsAndSessionsOnlyWithAGoodToken) {
+    Settle();
+    const std::string token = Client().GetAccessToken();
+    const std::string page = MessagePackSerializer::Serialize(EventPage{{"e", {{"n", "x"}}}});
+    const auto send = [&](HttpRequest request, const std::string& authorization) {
+        if (!authorization.empty()) request.headers["Authorization"] = authorization;
+        const Task<HttpResponse> answer = Use<HttpClient>().Send(std::move(request));
+        driver->WaitUntil([&] { return answer.IsDone(); });
+        return answer.Result().status;
+    };
+    const auto statuses = [&](const std::string& authorization) {
+        return std::pair(
+            send({"POST", Use<DomainHelper>().domainAnalytic + eventPath, {}, page}, authorization),
+            send(HttpRequest::Get(Use<DomainHelper>().domainSessionTime + sessionPath +
+                                  "?duration=5&isFirstSessionTime=False"),
+                 authorization));
+    };
+
+    std::string someoneElse = token;
+    someoneElse[0] = token[0] == '0' ? '1' : '0';
+    for (const std::string& refused :
+         {std::string(), std::string("Bearer"), "Bearer " + someoneElse, "Basic " + token})
+        EXPECT_EQ(statuses(refused), std::pair(401, 401)) << refused;
+    EXPECT_THAT(LinesOf(PathOf("services/zenq_events.jsonl")), Each(Not(HasSubstr(R"("n":"x")"))));
+    EXPECT_EQ(statuses("Bearer " + token), std::pair(200, 200));
+    EXPECT_THAT(LinesOf(PathOf("services/zenq_events.jsonl")), Contains(HasSubstr(R"("n":"x")")));
+    EXPECT_THAT(LinesOf(PathOf("services/zenq_sessions.jsonl")), Contains(HasSubstr(R"("duration":5,)")));
+}
+
 TEST_F(ZenqEventLog, TheFirstFailedPageEndsThePostingOfAPass) {
     Settle();
     QueueEvents(25);
@@ -120,6 +195,20 @@ TEST_F(ZenqEventLog, TheFirstFailedPageEndsThePostingOfAPass) {
     answers.clear();
     Play("wait 6");
     EXPECT_THAT(PostedPageSizes(), ElementsAre(10, 10, 10, 5));
+}
+
+TEST_F(ZenqEventLog, AQuitWithNoPauseBeforeItWritesTheQueueAndThePageInFlight) {
+    Settle();
+    answers[eventPath] = {};
+    QueueEvents(25);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !RequestsTo(eventPath).empty(); }));
+    driver->Quit();
+    std::set<std::string> written;
+    for (const std::string& name : FilesIn("EventData")) {
+        for (const std::string& line : LinesOf(PathOf("EventData/" + name)))
+            written.insert(ParseJson(line)["parameters"][1]["value"].get<std::string>());
+    }
+    EXPECT_THAT(written, SizeIs(25));
 }
 
 TEST_F(ZenqEventLog, WhatCannotBeWrittenOrPostedGoesBackOnTheQueue) {
