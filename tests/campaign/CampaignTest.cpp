@@ -256,5 +256,13 @@ TEST_F(Autoplay, ALevelThatWasLeftAloneIsLost) {
     EXPECT_EQ(Play("autoplay"), "lose\n");
 }
 
+TEST_F(Autoplay, CanStopPartWayAndPlayOn) {
+    Start({"--progress", "1_9", "--seed", "77"});
+    EXPECT_EQ(Play("level\nautoplay 30"), "");
+    const GameController& game = GameController::Instance();
+    EXPECT_NEAR(game.TotalTime() - game.RemainTime(), 30, 0.5);
+    EXPECT_EQ(Play("autoplay"), "win\n");
+}
+
 }  // namespace
 }  // namespace lumen
