@@ -20,6 +20,12 @@ bool HasScene(const LevelData& level) {
     return Use<Resources>().Exists("scenes/" + HotelDataController::Instance().SceneOf(level) + ".yaml");
 }
 
+bool HotelHasScene(int hotelId) {
+    Driver driver({"--progress", LevelKey{hotelId, 1}.ToString()});
+    driver.Run("ready");
+    return HasScene(*LevelDataController::Instance().GetLastestLevel());
+}
+
 std::vector<const UpgradableData*> ItemsOf(const HotelData& hotel) {
     std::vector<const UpgradableData*> items;
     for (const auto& row : hotel.rooms) items.push_back(&row);
@@ -180,27 +186,67 @@ std::vector<Stretch> Stretches() {
     return stretches;
 }
 
+// Not among the seeds that the levels were calibrated on.
+constexpr const char* seeds[] = {"77", "78", "79"};
+
+/// The share of what the autoplayer made of the objective that a player may fall short by.
+float SlackOf(const GameController& game) {
+    const float gain = static_cast<float>(game.GetObjectiveGain());
+    return gain > 0 ? 1 - static_cast<float>(game.currentLevel->objective) / gain : 0;
+}
+
+/// Plays the level of `key` with the recommended upgrades and nothing bought, and tells its slack.
+float WinOnce(const std::string& key, const char* seed) {
+    SCOPED_TRACE(fmt::format("level {} on seed {}", key, seed));
+    Driver driver({"--progress", key, "--seed", seed});
+    driver.Run("ready");
+    const LevelData& level = *LevelDataController::Instance().GetLastestLevel();
+    EXPECT_TRUE(LevelDataController::Instance().boosts.empty());
+
+    EXPECT_EQ(driver.Run("level\nautoplay"), "win\n");
+    const GameController& game = GameController::Instance();
+    EXPECT_EQ(game.retryCount, 0);
+    EXPECT_EQ(game.bonusCustomer + game.bonusTime, 0);
+    EXPECT_GE(LevelDataController::Instance().totalCoinGain, ModestPayout(level));
+    EXPECT_EQ(driver.Escapes(), 0);
+    return SlackOf(game);
+}
+
 class Campaign : public testing::TestWithParam<Stretch> {};
 
-TEST_P(Campaign, IsWonWithTheRecommendedUpgrades) {
-    // Not one of the seeds that the levels were calibrated on.
-    constexpr const char* seed = "77";
+TEST_P(Campaign, IsWonWithTheRecommendedUpgradesAndLostByDoingNothing) {
+    if (!HotelHasScene(GetParam().hotel)) GTEST_SKIP() << "the hotel has no scene";
     for (int id = GetParam().first; id <= GetParam().last; ++id) {
         const std::string key = LevelKey{GetParam().hotel, id}.ToString();
-        SCOPED_TRACE("level " + key);
-        Driver driver({"--progress", key, "--seed", seed});
-        driver.Run("ready");
-        const LevelData& level = *LevelDataController::Instance().GetLastestLevel();
-        if (!HasScene(level)) GTEST_SKIP() << "the hotel has no scene";
+        for (const char* seed : seeds) WinOnce(key, seed);
 
-        EXPECT_EQ(driver.Run("level\nautoplay"), "win\n");
-        EXPECT_EQ(GameController::Instance().retryCount, 0);
-        EXPECT_GE(LevelDataController::Instance().totalCoinGain, ModestPayout(level));
-        EXPECT_EQ(driver.Escapes(), 0);
+        SCOPED_TRACE("level " + key + " left alone");
+        Driver idle({"--progress", key, "--seed", seeds[0]});
+        idle.Run("ready\nlevel\nuntil ViolateState 400");
+        EXPECT_EQ(idle.Run("autoplay"), "lose\n");
+        EXPECT_EQ(idle.Escapes(), 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::ValuesIn(Stretches()));
+
+TEST(Slack, LaterLevelsOfAHotelLeaveLessOfIt) {
+    constexpr int stretch = 5;
+    constexpr float clearlyLess = 0.1f;
+    for (const Curve& curve : Curves()) {
+        if (!HotelHasScene(curve.hotelId)) continue;
+        const auto meanSlack = [&](int first) {
+            float sum = 0;
+            for (int id = first; id < first + stretch; ++id)
+                sum += WinOnce(LevelKey{curve.hotelId, id}.ToString(), seeds[0]);
+            return sum / stretch;
+        };
+        const float early = meanSlack(1);
+        const float late = meanSlack(curve.levelCount - stretch + 1);
+        EXPECT_LT(late, early - clearlyLess)
+            << "hotel " << curve.hotelId << " early " << early << " late " << late;
+    }
+}
 
 using Autoplay = GameTest;
 
@@ -208,6 +254,14 @@ TEST_F(Autoplay, ALevelThatWasLeftAloneIsLost) {
     Start({"--progress", "1_9"});
     Play("level\nuntil ViolateState 200");
     EXPECT_EQ(Play("autoplay"), "lose\n");
+}
+
+TEST_F(Autoplay, CanStopPartWayAndPlayOn) {
+    Start({"--progress", "1_9", "--seed", "77"});
+    EXPECT_EQ(Play("level\nautoplay 30"), "");
+    const GameController& game = GameController::Instance();
+    EXPECT_NEAR(game.TotalTime() - game.RemainTime(), 30, 0.5);
+    EXPECT_EQ(Play("autoplay"), "win\n");
 }
 
 }  // namespace

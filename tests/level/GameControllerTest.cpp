@@ -35,6 +35,19 @@ TEST_F(GameControllerTest, ABrokenConditionLosesWithoutAnOfferOnceTheObjectiveIs
     EXPECT_EQ(DataController::Instance().Data().lostCount, 1);
 }
 
+TEST_F(GameControllerTest, AThrowAfterTheLevelHasEndedIsNotBlamed) {
+    level->conditions = {1};
+    level->limitTime = 5;
+    Open();
+    Give(juice);
+    Play("until SecondChanceState 30\ntap SecondChanceState.OnClickClose\ngone SecondChanceState");
+    Play("tap OnClickThrowItem\nuntil LoseState 5\nwait 1");
+    EXPECT_EQ(Game().throwCount, 0);
+    EXPECT_THAT(Hands(), testing::Contains(juice));
+    EXPECT_FALSE(FindObject("LoseState")->Find("Broken")->IsActive())
+        << "the lose screen blames a kept condition";
+}
+
 TEST_F(GameControllerTest, TheSixthStopEndsTheLevelWithoutAnOffer) {
     level->conditions = {1};
     Open();

@@ -94,8 +94,12 @@ void AddGameCommands(Commands& commands) {
     commands["scene"] = OpenScene;
     commands["install"] = Install;
     commands["level"] = OpenLevel;
-    commands["autoplay"] = [](Driver& driver, Line) {
-        driver.out << (Autoplayer(driver).Play() ? "win\n" : "lose\n");
+    commands["autoplay"] = [](Driver& driver, Line seconds) {
+        Autoplayer player(driver);
+        const std::optional<double> limit = seconds.empty() ? std::nullopt : ParseDouble(seconds);
+        Require(seconds.empty() || limit, "\"" + seconds + "\" is not a number");
+        const auto result = limit ? player.PlayFor(static_cast<float>(*limit)) : player.Play();
+        if (result) driver.out << (*result ? "win\n" : "lose\n");
     };
     commands["save"] = [](Driver& driver, Line) {
         Settle(driver);

@@ -34,7 +34,7 @@ void AssistantCharacter::Describe(Description& d) {
 }
 
 void AssistantCharacter::OnEnable() {
-    Subscribe(this, OnGameStart, OnGamePlay, OnGameEnd, OnWinGame, OnLoseGame);
+    Subscribe(this, OnGameStart, OnGamePlay, OnGamePause, OnGameEnd, OnWinGame, OnLoseGame);
     const auto percentFaster = static_cast<float>(PassHelperController::Instance().CurrentHelp().speedMult);
     moveSpeedBase = navAgent->speed * (1 + percentFaster / 100);
     ResetHandsAnimation();
@@ -52,11 +52,13 @@ void AssistantCharacter::Handle(const Message& message) {
     switch (message.type) {
         case OnGameStart: commandLoop = StartRoutine(PlayerLoop()); break;
         case OnGamePlay:
+            isInPlay = !hasLevelEnded;
             navAgent->speed =
                 std::clamp(moveSpeedBase * static_cast<float>(BoostMultiplier()), 0.0f, topSpeed);
             FxBoostSpeed->SetActive(false);
             FxBoostSpeed->SetActive(BoostMultiplier() > 1);
             break;
+        case OnGamePause: isInPlay = false; break;
         case OnGameEnd: StopWorking(); break;
         case OnWinGame: PlayAnimation("Win"); break;
         case OnLoseGame: PlayAnimation("Lose"); break;
@@ -65,6 +67,8 @@ void AssistantCharacter::Handle(const Message& message) {
 }
 
 void AssistantCharacter::StopWorking() {
+    hasLevelEnded = true;
+    isInPlay = false;
     std::vector<const Command*> dropped = QueuedCommands();
     dropped.push_back(activeCommand.get());
     for (const Command* command : dropped) {
@@ -135,7 +139,7 @@ void AssistantCharacter::RemoveItem(int item) {
 }
 
 void AssistantCharacter::ThrowItem(int index) {
-    if (!handItems.at(index)) return;
+    if (!isInPlay || !handItems.at(index)) return;
     ++GameController::Instance().throwCount;
     PlaySfx(throwClip);
     EmptyHand(index);

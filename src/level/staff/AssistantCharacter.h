@@ -32,7 +32,8 @@ public:
     void TakeItem(Food& item);
     /// Does nothing when she holds no such item.
     void RemoveItem(int item);
-    /// Throws away what that hand holds, which a level's condition may forbid.
+    /// Throws away what that hand holds, which a level's condition may forbid. Only while play is on: a tap
+    /// made once play has stopped, or after the level's end, must not break a condition that was kept.
     void ThrowItem(int index);
     /// Her hands are hidden while she works.
     void ShowItems() { SetItemsShown(true); }
@@ -77,6 +78,8 @@ private:
     float moveSpeedBase = 4;
     double greetsUntil = 0;
     RoutineHandle commandLoop;
+    bool isInPlay = false;
+    bool hasLevelEnded = false;
 };
 
 }  // namespace lumen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "drive/autoplay/Planner.h"
@@ -20,6 +21,8 @@ public:
 
     /// Until the win or lose screen is up; true for a win. Throws when it cannot reach what it must tap.
     bool Play();
+    /// The same, but stops once the level's clock has run that long; then there is no result yet.
+    std::optional<bool> PlayFor(float seconds);
 
     /// How long the level's clock ran.
     float SecondsPlayed() const { return secondsPlayed; }
