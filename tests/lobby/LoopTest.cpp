@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "lobby/LobbyTest.h"
+#include "lobby/mainmenu/LobbyState.h"
 
 namespace lumen {
 namespace {
@@ -88,6 +89,37 @@ TEST_F(Loop, RandomTapsNeverLeaveTheLobbyWithoutItsMenus) {
         ASSERT_TRUE(driver->WaitUntil([&] { return !isAlone() || isReady(); }, patience)) << Play("active");
     }
 }
+
+TEST_F(Loop, TheMonkeyKnowsALobbyWithoutItsMenusForADeadEnd) {
+    Enter("1_29");
+    EXPECT_EQ(DeadEnd(), "the lobby's play button is out of reach") << "while it arrives";
+    Play("wait 1\ndismiss");
+    EXPECT_EQ(DeadEnd(), "");
+    LobbyState::HideSideMenus();
+    Play("wait 1");
+    EXPECT_EQ(DeadEnd(), "the lobby hides its menus with nothing over it");
+    LobbyState::ShowSideMenus();
+    Play("wait 1");
+    EXPECT_EQ(DeadEnd(), "");
+}
+
+/// A seed, and where the save stands: a fresh one, or one that has more of the lobby open.
+using Start = std::pair<int, std::string>;
+
+class Monkey : public LobbyTest, public testing::WithParamInterface<Start> {};
+
+TEST_P(Monkey, ThreeThousandTapsFromTheLobbyFindNoDeadEnd) {
+    const auto& [seed, progress] = GetParam();
+    std::vector<std::string> options{"--seed", std::to_string(seed)};
+    if (!progress.empty()) options.insert(options.end(), {"--progress", progress});
+    Start(options);
+    Play("tap OnClickSplashPlayBtn\nready\nmonkey 3000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey,
+                         testing::Values(Start{1, ""}, Start{2, "1_6"}, Start{3, "1_13"}, Start{4, "1_29"},
+                                         Start{5, "2_5"}),
+                         [](const auto& info) { return fmt::format("seed_{}", info.param.first); });
 
 }  // namespace
 }  // namespace lumen

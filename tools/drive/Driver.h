@@ -84,4 +84,8 @@ void PrepareProgress(Driver& driver, const std::string& levelKey);
 /// Fails the running command.
 void Require(bool holds, const std::string& problem);
 
+/// Where the player is stuck though there is something to tap, or empty: the lobby with no panel over it
+/// that hides its menus, holds time still or keeps its play button out of reach.
+std::string DeadEnd();
+
 }  // namespace lumen

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/autoplay/Autoplayer.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Foundation.h"
 #include "platform/bundles/AssetBundles.h"
 #include "rewards/bonuses/VideoBonuses.h"
@@ -88,6 +89,24 @@ void SetBalance(Driver& driver, Line line) {
 }
 
 }  // namespace
+
+std::string DeadEnd() {
+    const Object* lobby = FindObject("LobbyState");
+    if (!lobby) return {};
+    const std::vector<Driver::Tappable> controls = Driver::Tappables();
+    const bool isAlone = std::ranges::all_of(controls, [&](const Driver::Tappable& control) {
+        const Canvas* canvas = control.object->FindAbove<Canvas>();
+        return !canvas || &canvas->Owner() == lobby;
+    });
+    if (!isAlone) return {};
+    if (TimeScale() != 1) return "the lobby has stopped time";
+    if (!std::ranges::all_of(lobby->Children(), [](const Object* group) { return group->ShownAlpha() == 1; }))
+        return "the lobby hides its menus with nothing over it";
+    const bool canPlay = std::ranges::any_of(controls, [](const Driver::Tappable& control) {
+        return std::ranges::count(control.handlers, "LobbyState.OnClickPlay") > 0;
+    });
+    return canPlay ? "" : "the lobby's play button is out of reach";
+}
 
 void AddGameCommands(Commands& commands) {
     commands["ready"] = [](Driver& driver, Line) { Settle(driver); };

@@ -133,6 +133,8 @@ void PrintActive(Driver& driver, const std::string&) {
 void Monkey(Driver& driver, const std::string& count) {
     // A whole level may pass with nothing to tap at its end; longer than this is a dead end.
     constexpr double longestWithoutControl = 60;
+    // Longer than the celebration of a finished room, during which the lobby keeps its menus away.
+    constexpr double longestStuck = 20;
     const auto choices = [] {
         std::vector<Driver::Tappable> all = Driver::Tappables();
         std::erase_if(all,
@@ -149,6 +151,8 @@ void Monkey(Driver& driver, const std::string& count) {
         // Mostly quick, to catch double taps; now and then long enough for things to finish.
         const int mood = driver.chance.Range(0, 10);
         driver.Wait(driver.chance.Range(0.0f, mood < 4 ? 0.1f : mood < 9 ? 0.8f : 4.0f));
+        if (!DeadEnd().empty())
+            Require(driver.WaitUntil([] { return DeadEnd().empty(); }, longestStuck), DeadEnd());
     }
 }
 
