@@ -17,6 +17,13 @@ bool IsAbout(float ratio, float target) {
     return std::abs(target - ratio) < 0.1f;
 }
 
+/// Calls `fit` now and after every resize of the window, for as long as `owner` lives.
+template <class Fit>
+void FitNowAndOnResize(const Component& owner, Fit fit) {
+    fit();
+    Use<Screen>().onResize.Add(owner, fit);
+}
+
 }  // namespace
 
 void AutoResizeObject::Describe(Description& d) {
@@ -27,8 +34,13 @@ void AutoResizeObject::Describe(Description& d) {
 }
 
 void AutoResizeObject::OnStart() {
+    startScale = Owner().scale;
+    FitNowAndOnResize(*this, [this] { Fit(); });
+}
+
+void AutoResizeObject::Fit() {
     Raito = ScreenRatio(screenRotation);
-    if (IsAbout(Raito, targetRaito)) Owner().scale *= targetSize;
+    Owner().scale = IsAbout(Raito, targetRaito) ? startScale * targetSize : startScale;
 }
 
 void AutoSizeObjects::Describe(Description& d) {
@@ -41,22 +53,38 @@ void AutoSizeObjects::Describe(Description& d) {
 }
 
 void AutoSizeObjects::OnStart() {
-    Raito = ScreenRatio(screenRotation);
-    Scale(ListObjects, SizeAlongRaito);
-    Scale(ListOverLayObjects, OverLaySizeAlongRaito);
+    const auto remember = [](const std::vector<Ref<Object>>& objects) {
+        std::vector<Sized> list;
+        for (const Ref<Object>& object : objects) {
+            if (object) list.push_back({object, object->scale});
+        }
+        return list;
+    };
+    sized = remember(ListObjects);
+    overlaid = remember(ListOverLayObjects);
+    FitNowAndOnResize(*this, [this] { Fit(); });
 }
 
-void AutoSizeObjects::Scale(const std::vector<Ref<Object>>& objects,
-                            const std::vector<KeyValuePair>& sizes) const {
+void AutoSizeObjects::Fit() {
+    Raito = ScreenRatio(screenRotation);
+    Scale(sized, SizeAlongRaito);
+    Scale(overlaid, OverLaySizeAlongRaito);
+}
+
+void AutoSizeObjects::Scale(const std::vector<Sized>& objects, const std::vector<KeyValuePair>& sizes) const {
     const auto entry = std::ranges::find_if(
         sizes, [&](const KeyValuePair& size) { return IsAbout(Raito, size.GetKeyToFloat()); });
-    if (entry == sizes.end()) return;
-    for (const Ref<Object>& object : objects) {
-        if (object) object->scale *= entry->GetValueToFloat();
+    const float factor = entry == sizes.end() ? 1 : entry->GetValueToFloat();
+    for (const Sized& each : objects) {
+        if (each.object) each.object->scale = each.startScale * factor;
     }
 }
 
 void CanvasDynamicAdjust::OnStart() {
+    FitNowAndOnResize(*this, [this] { Fit(); });
+}
+
+void CanvasDynamicAdjust::Fit() {
     constexpr float fitsWidthAt = 1.3333334f;
     constexpr float fitsHeightAfter = 0.7777778f;
     Owner().Get<Canvas>().SetMatch((ScreenRatio(ScreenRotation::Landscape) - fitsWidthAt) / fitsHeightAfter);

@@ -1,7 +1,9 @@
 #pragma once
 
-// Components that adapt a layout to the screen's shape, once, when they start.
+// Components that adapt a layout to the screen's shape when they start, and again whenever the window is
+// resized.
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "foundation/util/KeyValuePair.h"
 
@@ -19,15 +21,17 @@ class AutoResizeObject : public Component {
 public:
     static void Describe(Description& d);
 
-    /// As measured at the start.
+    /// As measured at the start, or at the last resize.
     float Raito = 1;
 
 private:
     void OnStart() override;
+    void Fit();
 
     ScreenRotation screenRotation = ScreenRotation::Landscape;
     float targetRaito = 1.3f;
     float targetSize = 0.8f;
+    Vec2 startScale{1};
 };
 
 /// Scales two lists of objects, each by its own table of ratios and factors.
@@ -38,9 +42,17 @@ public:
     float Raito = 1;
 
 private:
-    void OnStart() override;
-    void Scale(const std::vector<Ref<Object>>& objects, const std::vector<KeyValuePair>& sizes) const;
+    /// An object of a list, and its scale when this started.
+    struct Sized {
+        Ref<Object> object;
+        Vec2 startScale;
+    };
 
+    void OnStart() override;
+    void Fit();
+    void Scale(const std::vector<Sized>& objects, const std::vector<KeyValuePair>& sizes) const;
+
+    std::vector<Sized> sized, overlaid;
     std::vector<Ref<Object>> ListObjects;
     std::vector<KeyValuePair> SizeAlongRaito;
     ScreenRotation screenRotation = ScreenRotation::Landscape;
@@ -51,6 +63,7 @@ private:
 /// Fits its canvas to the width of a 4:3 screen, the height of a 19:9 one, and in proportion between.
 class CanvasDynamicAdjust : public Component {
     void OnStart() override;
+    void Fit();
 };
 
 }  // namespace lumen
