@@ -142,7 +142,15 @@ void World::RunHooks(Phase phase, const char* name) {
         int place = 0;
         for (Component* component : list.components) component->places[static_cast<size_t>(phase)] = place++;
     }
+    // Components and their objects lie all over the heap. Asking for them a few turns ahead keeps a large
+    // scene from waiting on memory at every hook.
+    constexpr size_t componentsAhead = 24, ownersAhead = 12;
     for (size_t index = 0, count = list.components.size(); index < count; ++index) {
+        if (index + componentsAhead < count) __builtin_prefetch(list.components[index + componentsAhead]);
+        if (index + ownersAhead < count) {
+            if (const Component* ahead = list.components[index + ownersAhead])
+                __builtin_prefetch(ahead->owner);
+        }
         Component* component = list.components[index];
         try {
             if (component) (component->*hook)();
