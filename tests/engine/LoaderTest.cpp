@@ -68,6 +68,7 @@ TEST_F(Loader, BrokenContentIsNamedByFileAndLine) {
         {"Button: {onClick: Till.Charge(1)}", "no Till to call"},
         {"Animator: {clips: ui/pop, start: Dance}", "unknown animation state"},
         {"Animator: {clips: ui/toast}", "no object \"Note\""},
+        {"Button: {onClick: Puppet:Animator.Play(Dance)}", "no state \"Dance\""},
         {"template: Nothing", "no template"},
         {"override: {Nobody: {active: false}}", "to override"},
         {"name: Again", "given twice"},
@@ -78,7 +79,8 @@ TEST_F(Loader, BrokenContentIsNamedByFileAndLine) {
         const std::string name = "Broken" + std::to_string(++number);
         Use<Resources>().Overlay("templates/" + name + ".yaml",
                                  fmt::format("name: Root\nchildren: [{{name: Label, Text: }}, {{name: "
-                                             "Bare}}, {{name: Twin}}, {{name: Twin}}]\n{}\n",
+                                             "Bare}}, {{name: Twin}}, {{name: Twin}}, {{name: Puppet, "
+                                             "Animator: {{clips: ui/pop}}}}]\n{}\n",
                                              line));
         EXPECT_THAT([&] { Loading::Build(Use<Blueprints>().Template(name), true); },
                     testing::ThrowsMessage<ContentError>(

@@ -89,7 +89,13 @@ std::unique_ptr<Object> Loading::Build(const DataNode& blueprint, bool isThoroug
         entry.description->ReadFields(*entry.fields, entry.component, loading);
     });
     forEachComponent([&](const Pending& entry) { entry.component->OnLoad(loading); });
-    if (isThorough) forEachComponent([&](const Pending& entry) { loading.CheckNeeds(*entry.description); });
+    if (isThorough) {
+        forEachComponent([&](const Pending& entry) { loading.CheckNeeds(*entry.description); });
+        for (const PlayedState& played : loading.playedStates) {
+            if (!static_cast<const Animator*>(played.animator)->HasState(played.state))
+                played.binding.Fail(fmt::format("the animator has no state \"{}\"", played.state));
+        }
+    }
     return root;
 }
 
@@ -205,6 +211,8 @@ Binding Loading::Bind(const DataNode& binding, const Argument& eventValue) const
         literal.text = text.substr(open + 1, text.size() - open - 2);
         given = handler->parameter;
         std::visit([&](auto& value) { Read(literal, value, const_cast<Loading&>(*this)); }, *given);
+        if (isThorough && names == std::vector<std::string>{"Animator", "Play"})
+            playedStates.push_back({target, std::get<std::string>(*given), binding});
     } else if (handler->parameter.index() != 0 && handler->parameter.index() != eventValue.index()) {
         binding.Fail(fmt::format("{} needs an argument", label));
     }

@@ -46,6 +46,12 @@ private:
         const Description* description;
         const DataNode* fields;
     };
+    /// A state that content has a handler play, checked once every animator has its clips.
+    struct PlayedState {
+        Component* animator;
+        std::string state;
+        DataNode binding;
+    };
 
     std::unique_ptr<Object> Make(const DataNode& blueprint);
     void CheckNeeds(const Description& description) const;
@@ -55,6 +61,7 @@ private:
 
     bool isThorough = false;
     std::vector<Pending> pending;
+    mutable std::vector<PlayedState> playedStates;
     Object* self = nullptr;
     const DataNode* place = nullptr;
 };
