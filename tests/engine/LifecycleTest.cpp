@@ -146,6 +146,35 @@ TEST_F(Lifecycle, AnExceptionEndsOnlyItsOwnHook) {
     EXPECT_EQ(app->Escapes(), 2);
 }
 
+TEST_F(Lifecycle, ACallbackGoesWithItsOwnerAndItsExceptionEndsOnlyIt) {
+    Object& a = NewObject("A");
+    Object& b = NewObject("B");
+    const Ref<Probe> first = a.Add<Probe>(), second = b.Add<Probe>();
+    Event<int> event;
+    std::vector<std::string> heard;
+    event.Add(*first, [&](int value) {
+        heard.push_back("A" + std::to_string(value));
+        throw std::runtime_error("A cannot take it");
+    });
+    event.Add(*second, [&](int value) { heard.push_back("B" + std::to_string(value)); });
+    auto guarded = second->Guard([&] { heard.emplace_back("guarded"); });
+    Tween::Scale(b, 2, 0.1f).OnComplete([] { throw std::runtime_error("done badly"); });
+
+    event(1);
+    Run(0.2);
+    EXPECT_EQ(app->Escapes(), 2);
+    a.Destroy();
+    Frames();
+    event(2);
+    guarded();
+    b.Destroy();
+    Frames();
+    event(3);
+    guarded();
+    EXPECT_THAT(heard, ElementsAre("A1", "B1", "B2", "guarded"));
+    EXPECT_EQ(app->Escapes(), 2);
+}
+
 TEST_F(Lifecycle, APauseStopsFramesAndQuittingDestroysEverything) {
     Load("- {name: A, Probe: }");
     Take();

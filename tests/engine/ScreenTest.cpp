@@ -56,18 +56,15 @@ TEST_F(Ui, ATapLandsOnWhatIsInFrontAtAnyScreenShape) {
     - {name: Round, position: [0, -100], size: 100, Image: {sprite: ui/kit/disc, tapAlphaThreshold: 0.5}, Button: }
     - {size: 20, position: [500, 0], Mask: , children: [{name: Masked, size: 100, Button: }]}
 - {name: Near, position: [0, -0.1], size: 60, Selectable: }
-- {name: Station, size: 400, Selectable: })"));
+- {name: Station, size: 400, Selectable: }
+- {name: Behind, position: [6, 1.9, 0.5], size: 60, Selectable: }
+- {name: Before, position: [6, 2.1, -0.5], size: 60, Selectable: })"));
         const Vec2 corner = Use<Screen>().View().max * pixelsPerUnit;
-        const std::pair<Vec2, const char*> taps[] = {{corner - 10.0f, "Corner"},
-                                                     {corner - 110.0f, ""},
-                                                     {{-100, 0}, ""},
-                                                     {{100, 0}, "Station"},
-                                                     {{0, 100}, "Station"},
-                                                     {{0, -100}, "Round"},
-                                                     {{45, -145}, "Station"},
-                                                     {{500, 0}, "Masked"},
-                                                     {{530, 0}, ""},
-                                                     {{0, 0}, "Near"}};
+        const std::pair<Vec2, const char*> taps[] = {
+            {corner - 10.0f, "Corner"}, {corner - 110.0f, ""}, {{-100, 0}, ""},
+            {{100, 0}, "Station"},      {{0, 100}, "Station"}, {{0, -100}, "Round"},
+            {{45, -145}, "Station"},    {{500, 0}, "Masked"},  {{530, 0}, ""},
+            {{0, 0}, "Near"},           {{720, 240}, "Before"}};
         for (const auto& [point, name] : taps)
             EXPECT_EQ(Tap(point), name) << size.x << " at " << point.x << "," << point.y;
     }
