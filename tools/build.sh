@@ -17,8 +17,10 @@ if grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
 else
-  # Elsewhere the packages have other names, so a failure ends with what to look for.
-  trap 'echo "Lumenstay needs what these Debian 12 packages provide: ${wanted[*]}" >&2' ERR
+  # Elsewhere the packages have other names: say what to look for, and again if the build fails.
+  needs="Lumenstay needs what these Debian 12 packages provide: ${wanted[*]}"
+  echo "This is not Debian 12, so nothing is installed. $needs" >&2
+  trap 'echo "$needs" >&2' ERR
 fi
 
 folder=build

@@ -101,7 +101,11 @@ TEST_F(Time, EachWaitFollowsItsOwnClock) {
 TEST_F(Time, AStallCountsAsAThirdOfASecondOfGameTime) {
     app->Frame(10);
     EXPECT_NEAR(GameTime(), 1.0 / 3, 1e-9);
-    EXPECT_EQ(UtcNow(), DateTime(2026, 3, 14).AddSeconds(10 + UtcNow().SecondsSince(LocalNow())));
+    app->clock.timeScale = 3;
+    app->Frame(10);
+    EXPECT_NEAR(GameTime(), 2.0 / 3, 1e-9);
+    app->clock.timeScale = 1;
+    EXPECT_EQ(UtcNow(), DateTime(2026, 3, 14).AddSeconds(20 + UtcNow().SecondsSince(LocalNow())));
 }
 
 TEST_F(Time, ATaskOutlivesItsObjectAndKeepsItsComponentInMemory) {

@@ -37,7 +37,9 @@ Clock::~Clock() {
 }
 
 void Clock::BeginFrame(double realSeconds) {
-    const double gameSeconds = holds > 0 ? 0 : std::min(realSeconds, longestFrame) * timeScale;
+    // A stall counts as a short frame, and even a fast time scale makes no more than that of it.
+    const double gameSeconds =
+        holds > 0 ? 0 : std::min(std::min(realSeconds, longestFrame) * timeScale, longestFrame);
     ++frame;
     realTime += realSeconds;
     gameTime += gameSeconds;
