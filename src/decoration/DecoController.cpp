@@ -131,6 +131,7 @@ void DecoController::InitRoom(int houseId, int roomId, Callback callback) {
     for (Object* room : Canvas->Children()) room->Destroy();
     dcr = nullptr;
     roomLoad.Stop();
+    giftLeftOver.Stop();
     roomLoad = StartRoutine(LoadRoom(std::move(callback)));
 }
 
@@ -145,6 +146,7 @@ Routine DecoController::LoadRoom(Callback callback) {
     Use<Sprites>().ForgetUnused();
     Send(KyxMessageType::OnRoomLoaded);
     HideAnimationChangeRoom(std::move(callback));
+    if (IsGiftDue()) giftLeftOver = StartRoutine(GrantGiftLeftOver());
 }
 
 void DecoController::ChangeRoom(RoomAddress address, Callback onCovered, Callback callback) {

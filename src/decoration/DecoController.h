@@ -113,6 +113,9 @@ private:
     void InitProgRessBar();
     void ResetProgRessBar() const;
     Routine RunProgressBar();
+    bool IsGiftDue() const;
+    /// A gift that a quit came between is granted once nothing else holds the screen.
+    Routine GrantGiftLeftOver();
     void GrantDueGift();
     void GrantGift(const std::vector<KeyValuePair>& gift, Callback onClose) const;
     Task<> OnFinishReceiveFinalGift();
@@ -155,7 +158,7 @@ private:
     DecoRoomData DRD;
     Ref<LoadSceneController> activeFog;
     Ref<Object> activeBlockCanvas;
-    RoutineHandle roomLoad;
+    RoutineHandle roomLoad, giftLeftOver;
     Tween barHide, modeHide;
     bool isHideProgressBar = false;
 };

@@ -123,6 +123,24 @@ void DecoController::HideProgressBar() {
     });
 }
 
+bool DecoController::IsGiftDue() const {
+    const InGameDecoRoom& saved = SavedRoom();
+    const int placed = saved.NumberFurnitureUnlock(), total = DRD.TotalFurniture();
+    // A room with nothing to place earns nothing.
+    if (total == 0) return false;
+    return (placed >= DRD.NumberGift1 && !saved.IsRecieveGift1) || (placed == total && !saved.IsRecieveGift2);
+}
+
+Routine DecoController::GrantGiftLeftOver() {
+    // The gifts are granted after the bar that follows a placement, so one that is still due when the room
+    // shows was earned before a quit.
+    co_await Until([this] {
+        return !IsSelect1 && !isChangingFurniture && !activeFog && !activeBlockCanvas &&
+               !ProgressBar->IsActive() && !BasePanel::GetCurrentBasePanel();
+    });
+    GrantDueGift();
+}
+
 void DecoController::GrantDueGift() {
     InGameDecoRoom& saved = SavedRoom();
     const int placed = saved.NumberFurnitureUnlock();
