@@ -131,7 +131,6 @@ void DecoController::InitRoom(int houseId, int roomId, Callback callback) {
     for (Object* room : Canvas->Children()) room->Destroy();
     dcr = nullptr;
     roomLoad.Stop();
-    giftLeftOver.Stop();
     roomLoad = StartRoutine(LoadRoom(std::move(callback)));
 }
 
@@ -146,7 +145,6 @@ Routine DecoController::LoadRoom(Callback callback) {
     Use<Sprites>().ForgetUnused();
     Send(KyxMessageType::OnRoomLoaded);
     HideAnimationChangeRoom(std::move(callback));
-    if (IsGiftDue()) giftLeftOver = StartRoutine(GrantGiftLeftOver());
 }
 
 void DecoController::ChangeRoom(RoomAddress address, Callback onCovered, Callback callback) {

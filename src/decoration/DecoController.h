@@ -73,6 +73,9 @@ public:
     void ShowProgressBar();
     /// Leads on to the gifts that are due.
     void HideProgressBar();
+    /// Grants a gift that the room on screen earned before a quit cut its bar short. The lobby asks this
+    /// first when the player turns to the decoration; true when a gift is now on its way.
+    bool GrantGiftLeftOver();
     void ShowCompleteRoomBlinkEffect();
     void ShowNew1stRoom(int house);
 
@@ -114,8 +117,6 @@ private:
     void ResetProgRessBar() const;
     Routine RunProgressBar();
     bool IsGiftDue() const;
-    /// A gift that a quit came between is granted once nothing else holds the screen.
-    Routine GrantGiftLeftOver();
     void GrantDueGift();
     void GrantGift(const std::vector<KeyValuePair>& gift, Callback onClose) const;
     Task<> OnFinishReceiveFinalGift();
@@ -158,7 +159,7 @@ private:
     DecoRoomData DRD;
     Ref<LoadSceneController> activeFog;
     Ref<Object> activeBlockCanvas;
-    RoutineHandle roomLoad, giftLeftOver;
+    RoutineHandle roomLoad;
     Tween barHide, modeHide;
     bool isHideProgressBar = false;
 };

@@ -131,14 +131,12 @@ bool DecoController::IsGiftDue() const {
     return (placed >= DRD.NumberGift1 && !saved.IsRecieveGift1) || (placed == total && !saved.IsRecieveGift2);
 }
 
-Routine DecoController::GrantGiftLeftOver() {
-    // The gifts are granted after the bar that follows a placement, so one that is still due when the room
-    // shows was earned before a quit.
-    co_await Until([this] {
-        return !IsSelect1 && !isChangingFurniture && !activeFog && !activeBlockCanvas &&
-               !ProgressBar->IsActive() && !BasePanel::GetCurrentBasePanel();
-    });
+bool DecoController::GrantGiftLeftOver() {
+    // Between a placement and its gift, the bar or the blocker is up.
+    const bool isPlacing = IsSelect1 || isHideProgressBar || ProgressBar->IsActive() || activeBlockCanvas;
+    if (!dcr || isPlacing || !IsGiftDue()) return false;
     GrantDueGift();
+    return true;
 }
 
 void DecoController::GrantDueGift() {
