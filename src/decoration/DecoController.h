@@ -73,6 +73,9 @@ public:
     void ShowProgressBar();
     /// Leads on to the gifts that are due.
     void HideProgressBar();
+    /// Grants a gift that the room on screen earned before a quit cut its bar short. The lobby asks this
+    /// first when the player turns to the decoration; true when a gift is now on its way.
+    bool GrantGiftLeftOver();
     void ShowCompleteRoomBlinkEffect();
     void ShowNew1stRoom(int house);
 
@@ -113,6 +116,7 @@ private:
     void InitProgRessBar();
     void ResetProgRessBar() const;
     Routine RunProgressBar();
+    bool IsGiftDue() const;
     void GrantDueGift();
     void GrantGift(const std::vector<KeyValuePair>& gift, Callback onClose) const;
     Task<> OnFinishReceiveFinalGift();

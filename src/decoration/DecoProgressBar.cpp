@@ -123,6 +123,22 @@ void DecoController::HideProgressBar() {
     });
 }
 
+bool DecoController::IsGiftDue() const {
+    const InGameDecoRoom& saved = SavedRoom();
+    const int placed = saved.NumberFurnitureUnlock(), total = DRD.TotalFurniture();
+    // A room with nothing to place earns nothing.
+    if (total == 0) return false;
+    return (placed >= DRD.NumberGift1 && !saved.IsRecieveGift1) || (placed == total && !saved.IsRecieveGift2);
+}
+
+bool DecoController::GrantGiftLeftOver() {
+    // Between a placement and its gift, the bar or the blocker is up.
+    const bool isPlacing = IsSelect1 || isHideProgressBar || ProgressBar->IsActive() || activeBlockCanvas;
+    if (!dcr || isPlacing || !IsGiftDue()) return false;
+    GrantDueGift();
+    return true;
+}
+
 void DecoController::GrantDueGift() {
     InGameDecoRoom& saved = SavedRoom();
     const int placed = saved.NumberFurnitureUnlock();

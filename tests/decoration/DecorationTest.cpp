@@ -133,6 +133,24 @@ TEST_F(Decoration, AllTwelveRoomsAreFurnishedByTapsAcrossARestart) {
     EXPECT_EQ(Prefs().GetString("RoomUnlock"), "@txt_room_CH1_ROOM0_name");
 }
 
+TEST_F(Decoration, AGiftThatAQuitCameBetweenComesAfterTheRestart) {
+    EnterLobby([] {
+        InGameDecoRoom& room = Data().GetInGameDecoRoom("CH1_ROOM0");
+        for (KeyValuePair& entry : room.Furniture) entry.Value = "0";
+        room.Furniture.back().Value = FurnitureStatus::locked;
+        room.IsRecieveGift1 = true;
+    });
+    BuyTopTask();
+    // The bar that would have led to the last gift is still up at the quit.
+    Play("until Skins\ntap OnBtnConfirmClick\nuntil RoomProgress");
+    Restart();
+    // It waits for the player to turn to the decoration, so that it cannot come over the lobby's own popups.
+    Play("wait 3\nunreachable OnClickReceiveReward\ntap OnClickNotepad");
+    TakeGift();
+    Play("expect Room complete!\nuntil Glitter\ngone Glitter\nexpect " + Localize("NAME_CH1_ROOM1"));
+    EXPECT_TRUE(Data().GetInGameDecoRoom("CH1_ROOM0").IsRecieveGift2);
+}
+
 TEST_F(Decoration, EverySlotOfEveryRoomHasAButtonThatNothingCovers) {
     EnterLobby();
     Play("install all");

@@ -231,15 +231,18 @@ void LobbyState::OnClickSetting() const {
 }
 
 void LobbyState::OnClickNotepad() const {
+    if (DecoController::Instance().GrantGiftLeftOver()) return;
     DecoController::Instance().NotepadPanel->ShowPanel();
     HideCenter();
 }
 
 void LobbyState::OnClickSelectHouse() const {
+    if (DecoController::Instance().GrantGiftLeftOver()) return;
     SelectHouseController::Find().OnShowCurrentHouse();
 }
 
 void LobbyState::OnClickDecoration() const {
+    if (DecoController::Instance().GrantGiftLeftOver()) return;
     DecoController::Instance().ShowChangeFurniture(false);
 }
 
