@@ -1,5 +1,6 @@
 #include "rewards/bonuses/StarOffers.h"
 
+#include "decoration/NotepadPanel.h"
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "foundation/widgets/AnimationControllers.h"
@@ -137,8 +138,15 @@ Routine NotepadStarButton::Enter() {
     button->AddAnimation(idle, true, 0);
 }
 
-void NotepadStarButton::OnClickBtn() const {
-    popup.Instantiate();
+/// The notepad's corner of star offers makes way for the popup, and comes back with a fresh decision.
+Task<> NotepadStarButton::OnClickBtn() {
+    const Ref<Object> opened = popup.Instantiate();
+    const Ref<NotepadPanel> notepad = FindFirst<NotepadPanel>();
+    if (notepad) notepad->HideAddStarBtn();
+    co_await Until([opened] { return !opened; });
+    if (!notepad || !IsAlive() || !Owner().IsActiveInHierarchy()) co_return;
+    notepad->ShowAddStarBtn();
+    OnEnable();
 }
 
 bool LuckyStarControllerInNotepad::IsUnlocked() const {

@@ -61,7 +61,7 @@ class MoreStarsController : public FloatingStarButton {
 class NotepadStarButton : public Component {
 public:
     static void Describe(Description& d);
-    void OnClickBtn() const;
+    Task<> OnClickBtn();
 
 protected:
     NotepadStarButton(const char* entrance, const char* idle) : entrance(entrance), idle(idle) {}

@@ -1,5 +1,7 @@
 #include "rewards/quests/QuestPanel.h"
 
+#include "decoration/DecoController.h"
+#include "decoration/NotepadPanel.h"
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LevelEntry.h"
@@ -38,6 +40,8 @@ void QuestPanel::Describe(Description& d) {
     d.Handler("OnClickClose", &QuestPanel::OnClickClose);
     d.Handler("OpenPlayPanel", &QuestPanel::OpenPlayPanel);
     d.Handler("OpenUpgradePanel", &QuestPanel::OpenUpgradePanel);
+    d.Handler("OpenNotepadPanel", &QuestPanel::OpenNotepadPanel);
+    d.Handler("OpenDecorationPanel", &QuestPanel::OpenDecorationPanel);
     d.Handler("OpenVideoAds", &QuestPanel::OpenVideoAds);
     d.Plays({"Appear", "Disappear"});
 }
@@ -166,6 +170,17 @@ void QuestPanel::OpenPlayPanel() const {
 
 void QuestPanel::OpenUpgradePanel() const {
     OpenSubPanel(LobbyPanel::upgrade);
+}
+
+void QuestPanel::OpenNotepadPanel() const {
+    OnClickClose();
+    DecoController::Instance().NotepadPanel->ShowPanel();
+}
+
+void QuestPanel::OpenDecorationPanel() const {
+    LobbyState::HideSideMenus();
+    ClosePopup(Owner());
+    DecoController::Instance().ShowChangeFurniture(false);
 }
 
 void QuestPanel::OpenVideoAds() const {

@@ -30,6 +30,8 @@ public:
     // The rows' shortcuts
     void OpenPlayPanel() const;
     void OpenUpgradePanel() const;
+    void OpenNotepadPanel() const;
+    void OpenDecorationPanel() const;
     void OpenVideoAds() const;
 
 private:
