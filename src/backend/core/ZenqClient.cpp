@@ -8,6 +8,7 @@
 #include "backend/core/DomainHelper.h"
 #include "backend/events/EventQueue.h"
 #include "backend/events/ScheduledTaskRunnerService.h"
+#include "engine/core/Contain.h"
 #include "engine/scene/World.h"
 #include "engine/system/DataFolder.h"
 #include "platform/http/HttpClient.h"
@@ -91,7 +92,8 @@ void ZenqClient::OnFixedUpdate() {
 void ZenqClient::OnApplicationPause(bool paused) {
     if (!IsRunning()) return;
     if (paused) {
-        ZenqAnalytics::SessionTimeLog(isNewUser);
+        // A report that cannot be made must not keep the queue from its file.
+        Contain("the session report", [&] { ZenqAnalytics::SessionTimeLog(isNewUser); });
         FlushEventQueue();
     }
     if (!areTrackersLoaded) return;
@@ -104,7 +106,7 @@ void ZenqClient::OnApplicationQuit() {
     if (areTrackersLoaded) {
         for (ZenqDuration* tracker : Trackers()) tracker->OnQuitting();
     }
-    ZenqAnalytics::SessionTimeLog(isNewUser);
+    Contain("the session report", [&] { ZenqAnalytics::SessionTimeLog(isNewUser); });
     TakenEvents::RecallAll();
     FlushEventQueue();
     Use<HttpClient>().Linger(quitGrace);

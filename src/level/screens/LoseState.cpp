@@ -60,6 +60,7 @@ Routine LoseState::ClickRetry() {
 }
 
 Routine LoseState::ClickQuit() {
+    SetTimeScale(1);
     return Leave(LevelDataController::lostAndQuit);
 }
 
