@@ -94,8 +94,12 @@ void AddGameCommands(Commands& commands) {
     commands["scene"] = OpenScene;
     commands["install"] = Install;
     commands["level"] = OpenLevel;
-    commands["autoplay"] = [](Driver& driver, Line) {
-        driver.out << (Autoplayer(driver).Play() ? "win\n" : "lose\n");
+    commands["autoplay"] = [](Driver& driver, Line seconds) {
+        const std::optional<double> limit =
+            seconds.empty() ? std::numeric_limits<double>::infinity() : ParseDouble(seconds);
+        Require(limit.has_value(), "\"" + seconds + "\" is not a number");
+        const std::optional<bool> hasWon = Autoplayer(driver).Play(static_cast<float>(*limit));
+        driver.out << (!hasWon ? "playing\n" : *hasWon ? "win\n" : "lose\n");
     };
     commands["save"] = [](Driver& driver, Line) {
         Settle(driver);

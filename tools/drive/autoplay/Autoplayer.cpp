@@ -50,9 +50,10 @@ std::optional<Vec2> FindDismissal() {
 
 }  // namespace
 
-bool Autoplayer::Play() {
+std::optional<bool> Autoplayer::Play(float seconds) {
     Require(GameController::TryInstance(), "no level is open");
     for (int turn = 0; !Result(); ++turn) {
+        if (secondsPlayed >= seconds) return {};
         Require(turn < mostTurns, "the level never ends");
         const bool wasInPlay = IsInPlay();
         const bool acted = wasInPlay && (DirectAssistant() || CheckIn() || CheckOut());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "drive/autoplay/Planner.h"
@@ -19,7 +21,9 @@ public:
         : driver(driver), reaction(reaction) {}
 
     /// Until the win or lose screen is up; true for a win. Throws when it cannot reach what it must tap.
-    bool Play();
+    bool Play() { return *Play(std::numeric_limits<float>::infinity()); }
+    /// The same, but it stops once the level's clock has run `seconds`, and then tells nothing.
+    std::optional<bool> Play(float seconds);
 
     /// How long the level's clock ran.
     float SecondsPlayed() const { return secondsPlayed; }
