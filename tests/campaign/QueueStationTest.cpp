@@ -110,6 +110,13 @@ protected:
         return line.front();
     }
 
+    /// A guest that nobody has given to any station yet.
+    static CustomerController& NewGuest(CustomerState state) {
+        auto& guest = Template<CustomerController>("level/Guest").InstantiateAt({0, -2, 0});
+        guest.state = state;
+        return guest;
+    }
+
     void RestockStall() {
         Play("tap Workbench\nwait 1\ntap Stall");
         RunUntil([] { return FindFirst<SouvenirStall>()->ItemLeft() > 0; });
@@ -228,19 +235,40 @@ TEST_F(QueueTest, TheStallSellsOnlyWhatItShows) {
     EXPECT_EQ(piecesShown(), full - 1);
 }
 
+TEST_F(QueueTest, GuestsAfterCheckOutWaitOnBothSidesAndMoveUp) {
+    // The level's own guests, who only wait at the desk, keep it going when the first of these has left.
+    Open("postMachine: Rank", 2);
+    auto& rank = dynamic_cast<PostMachine&>(Station("Rank"));
+    for (int count = 0; count < 4; ++count) rank.TakeCustomer(NewGuest(CustomerState::PostOrder));
+    const Vec3 anchor = FindObject("Rank")->Find("Line")->WorldPosition();
+    const auto expectPlaces = [&](size_t length) {
+        driver->Wait(6);
+        EXPECT_EQ(rank.queueCustomers.size(), length);
+        int onTheLeft = 0;
+        for (size_t index = 0; index < rank.queueCustomers.size(); ++index) {
+            const Vec3 offset = rank.queueCustomers[index]->Position() - anchor;
+            EXPECT_NEAR(std::abs(offset.x), 1 + 0.25f * static_cast<float>(index), 0.1f) << index;
+            EXPECT_NEAR(offset.y, 0, 0.1f) << index;
+            onTheLeft += offset.x < 0;
+        }
+        return onTheLeft;
+    };
+    EXPECT_EQ(expectPlaces(4), 2);
+
+    const Ref<CustomerController> head = rank.queueCustomers.front();
+    rank.CompleteWork();
+    EXPECT_TRUE(driver->WaitUntil([&] { return !Contains(rank.queueCustomers, head); }, 1));
+    expectPlaces(3);
+}
+
 TEST_F(QueueTest, ALevelEndsCleanlyWithGuestsInEveryLineAndATaxiOnTheRoad) {
     Open(everyLine);
     HeadOf("Gate");
-    const auto newGuest = [](CustomerState state) -> CustomerController& {
-        auto& guest = Template<CustomerController>("level/Guest").InstantiateAt({0, -2, 0});
-        guest.state = state;
-        return guest;
-    };
     auto& garden = dynamic_cast<PreMachine&>(Station("Garden"));
-    garden.StartRoutine(garden.TakeCustomer(newGuest(CustomerState::PreOrder)));
-    FindFirst<SouvenirStall>()->TakeCustomer(newGuest(CustomerState::AfterOrder));
+    garden.StartRoutine(garden.TakeCustomer(NewGuest(CustomerState::PreOrder)));
+    FindFirst<SouvenirStall>()->TakeCustomer(NewGuest(CustomerState::AfterOrder));
     auto& rank = dynamic_cast<PostMachine&>(Station("Rank"));
-    for (int count = 0; count < 3; ++count) rank.TakeCustomer(newGuest(CustomerState::PostOrder));
+    for (int count = 0; count < 3; ++count) rank.TakeCustomer(NewGuest(CustomerState::PostOrder));
     driver->Wait(5);
     for (const char* name : {"Gate", "Garden", "Stall", "Rank"})
         EXPECT_FALSE(Station(name).queueCustomers.empty());

@@ -69,9 +69,14 @@ Trial WorstOfAll(const LevelData& level) {
     return worst;
 }
 
+/// The best of a few games, since one lucky game without them can pass a level that asks for the upgrades.
 int GainWithoutUpgrades(LevelData level) {
+    constexpr int games = 8;
     level.conditions.clear();
-    return PlayOnce(level, 1, Autoplayer::quickestReaction, Upgrades::None).gain;
+    int best = 0;
+    for (int seed = 1; seed <= games; ++seed)
+        best = std::max(best, PlayOnce(level, seed, Autoplayer::quickestReaction, Upgrades::None).gain);
+    return best;
 }
 
 }  // namespace

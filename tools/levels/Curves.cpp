@@ -15,6 +15,11 @@ std::vector<Dish> StandardMenu(int hotelId) {
             {snack + additive, {cooking, mixing}}};
 }
 
+/// Before the first upgrades have come due they cannot make a level hard to win without them.
+std::map<int, LevelTweak> FirstWaveTweaks() {
+    return {{5, {.difficulty = 0}}, {10, {.difficulty = 1}}};
+}
+
 }  // namespace
 
 const std::vector<Curve>& Curves() {
@@ -32,8 +37,16 @@ const std::vector<Curve>& Curves() {
                     {3, {.guests = 5, .objectiveId = 0}},
                     {5, {.difficulty = 0}},
                     {10, {.difficulty = 1}}}},
-        {.hotelId = 2, .levelCount = 40, .menu = StandardMenu(2), .postOrder = 2130},
-        {.hotelId = 3, .levelCount = 65, .menu = StandardMenu(3), .preOrder = 3130},
+        {.hotelId = 2,
+         .levelCount = 40,
+         .menu = StandardMenu(2),
+         .postOrder = 2130,
+         .tweaks = FirstWaveTweaks()},
+        {.hotelId = 3,
+         .levelCount = 65,
+         .menu = StandardMenu(3),
+         .preOrder = 3130,
+         .tweaks = FirstWaveTweaks()},
         {.hotelId = 4, .levelCount = 80, .menu = StandardMenu(4), .preCheckIn = 4140, .postOrder = 4130},
         {.hotelId = 5,
          .levelCount = 100,
