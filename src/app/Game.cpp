@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Components.h"
+#include "backend/Components.h"
 #include "backend/core/ZenqInitialization.h"
 #include "engine/content/Description.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,7 @@ void SetUpGame(const std::string& servicesUrl) {
     StartPlatform(servicesUrl);
     Registry& registry = Use<Registry>();
     RegisterFoundationComponents(registry);
+    RegisterZenqComponents(registry);
     RegisterServiceComponents(registry);
     RegisterScreenComponents(registry);
     RegisterGameplayComponents(registry);
