@@ -136,10 +136,8 @@ void ZenqSample::SendEvent() {
 void ZenqSample::CheckJson() {
     try {
         AppInfo appInfo;
-        appInfo.SetAdjustInfo(AdjustInfo("sample-token", "production", ""));
-        txtJsonStatus->SetText(DumpJson(Json{{"adjustInfo", appInfo.adjustInfo.environment}}).empty()
-                                   ? "Parser fail"
-                                   : "Parser success");
+        appInfo.SetAdjustInfo(AdjustInfo("sample-app-token", "production", ""));
+        txtJsonStatus->SetText(ZenqTester::ToJson(appInfo).empty() ? "Parser fail" : "Parser success");
     } catch (const std::exception& error) {
         SampleConsole::Error(error.what());
         txtJsonStatus->SetText("Parser fail exception");
@@ -187,20 +185,24 @@ void ZenqSample::ReadEvents() {
 }
 
 void ZenqSample::ClaimFinished() {
+    SampleConsole::Info("Reading the finished events");
+    const auto failed = [](int status, const std::string& message) {
+        SampleConsole::Info(fmt::format("Finished events failed: {} {}", status, message));
+    };
     ZenqEventProgress::GetFinishEvents(Guard([this](const std::vector<EventFinishedData>& events) {
                                            for (const auto& event : events) {
                                                SampleConsole::Info("Finished " + event.id);
                                                ClaimTwice(*this, &ZenqEventProgress::ClaimReward, event.id);
                                            }
                                        }),
-                                       {});
+                                       failed);
     ZenqEventTimeline::GetFinishEvents(Guard([this](const std::vector<EventFinishedData>& events) {
                                            for (const auto& event : events) {
                                                SampleConsole::Info("Finished " + event.id);
                                                ClaimTwice(*this, &ZenqEventTimeline::ClaimReward, event.id);
                                            }
                                        }),
-                                       {});
+                                       failed);
 }
 
 void ZenqDurationSample::Describe(Description& d) {

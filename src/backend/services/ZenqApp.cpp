@@ -78,12 +78,16 @@ void ZenqApp::GetUpdate(const std::string& lang, std::function<void(const Update
                    errorCallback, false);
 }
 
+std::string ZenqTester::ToJson(const AppInfo& appInfo) {
+    return DumpJson(appInfo);
+}
+
 void ZenqTester::SendAppInfo(AppInfo appInfo) {
     ZenqClient* client = ZenqClient::GetInstance();
     if (!client) return;
     try {
         appInfo.packageName = client->GetLoginInfo().pkName;
-        const std::string json = DumpJson(appInfo);
+        const std::string json = ToJson(appInfo);
         if (json.empty()) return;
         RequestInfo request(
             DomainHelper::FormatUrl(Use<DomainHelper>().domainZenq, "/api/tester/check/appinfo"), "POST");

@@ -18,6 +18,9 @@ void GetUpdate(const std::string& lang, std::function<void(const UpdateInfo&)> o
 
 namespace ZenqTester {
 
+/// The integration report as it is sent.
+std::string ToJson(const AppInfo& appInfo);
+
 /// What the application is integrated with, from a test device; the answer is not read.
 void SendAppInfo(AppInfo appInfo);
 
