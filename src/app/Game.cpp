@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include "app/Components.h"
-#include "backend/Components.h"
 #include "backend/core/ZenqInitialization.h"
 #include "engine/content/Description.h"
 #include "engine/scene/World.h"
@@ -14,7 +13,6 @@ void SetUpGame(const std::string& servicesUrl) {
     StartPlatform(servicesUrl);
     Registry& registry = Use<Registry>();
     RegisterFoundationComponents(registry);
-    RegisterZenqComponents(registry);
     RegisterServiceComponents(registry);
     RegisterScreenComponents(registry);
     RegisterGameplayComponents(registry);

@@ -12,6 +12,7 @@ namespace lumen {
 
 void RegisterSampleComponents(Registry& registry) {
     using namespace Zenq;
+    RegisterZenqComponents(registry);
     registry.Add<SampleConsole, MainGameUI, MainSampleController, BackController, LeaderboardController>();
     registry.Add<TestAdsController, SampleIronSourceAdsController, SampleMAXAdsController>();
     registry.Add<ZenqSample, ZenqDurationSample, Test, TestEventBatch, TestSetting>();

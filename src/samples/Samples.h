@@ -6,7 +6,8 @@ namespace lumen {
 
 class Registry;
 
-/// The scenes that show a host how to call the Zenq client. They are no part of the game.
+/// The scenes that show a host how to call the Zenq client. They are no part of the game, and neither are the
+/// client's own components, which these register too.
 void RegisterSampleComponents(Registry& registry);
 bool IsSampleScene(const std::string& scene);
 

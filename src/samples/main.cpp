@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "backend/Components.h"
 #include "engine/content/Description.h"
 #include "engine/system/Arguments.h"
 #include "engine/system/MainLoop.h"
@@ -22,7 +21,6 @@ int main(int argc, char** argv) {
         Application application(options);
         OpenWindow("title/splash/app_icon");
         StartPlatform(arguments.Text("--services").value_or(""));
-        RegisterZenqComponents(Use<Registry>());
         RegisterSampleComponents(Use<Registry>());
         StartSamples(arguments.Text("--scene").value_or("MainSampleScene"));
         RunMainLoop();
