@@ -265,6 +265,24 @@ TEST_F(ZenqInHouseAds, ShownCreativesCountDownPayAndReport) {
     EXPECT_EQ(interactions.at(2).body, R"({"campId":"camp_isles","act":1,"type":7})");
 }
 
+TEST_F(ZenqInHouseAds, AVideoCountsDownInHalfSecondsAndPaysAfterItsLastStep) {
+    beforeBoot = [] {
+        Use<Resources>().Overlay("templates/test/HalfVideo.yaml",
+                                 "template: zenq/VideoAds\nZenqVideoAds: {waitTime: 7.5}\n");
+    };
+    Settle();
+    ZenqVideoAds::Spawn(Template<ZenqVideoAds>("test/HalfVideo"), nullptr, Note("reward"), Note("closed"));
+    std::string seen;
+    for (int second = 0; second < 8; ++second) seen += Play("wait 1\ntexts");
+    EXPECT_THAT(Split(seen, '\n'), testing::IsSupersetOf({"7.5", "6.5", "1.5", "0.5"}));
+    EXPECT_EQ(heard, "");
+    Play("wait 0.1");
+    EXPECT_EQ(heard, "reward;") << "after eight steps of a second";
+    Play("tap ZenqVideoAds.OnClickAds\ntap ZenqVideoAds.OnClickClose");
+    EXPECT_EQ(heard, "reward;closed;");
+    EXPECT_THAT(RequestsTo("/api/ads/interact"), IsEmpty()) << "a view without a creative reports nothing";
+}
+
 TEST_F(ZenqInHouseAds, ACorruptPictureOrVideoStillCountsDownAndPays) {
     answers["/creatives/"] = {200, "\x89PNG\r\n not really"};
     Settle();
