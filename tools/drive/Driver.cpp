@@ -7,12 +7,14 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "engine/content/Description.h"
 #include "engine/core/Strings.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Stage.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Input.h"
 #include "platform/http/HttpClient.h"
+#include "samples/Samples.h"
 
 namespace lumen {
 namespace {
@@ -77,7 +79,9 @@ Driver::~Driver() = default;
 void Driver::Start() {
     application = std::make_unique<Application>(options);
     SetUpGame(servicesUrl);
+    RegisterSampleComponents(Use<Registry>());
     if (beforeBoot) beforeBoot();
+    if (IsSampleScene(firstScene)) return StartSamples(firstScene);
     StartGame(firstScene);
 }
 

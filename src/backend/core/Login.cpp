@@ -4,6 +4,8 @@
 #include "backend/core/DomainHelper.h"
 #include "backend/core/ZenqClient.h"
 #include "backend/events/OfflineFiles.h"
+#include "backend/services/ZenqApp.h"
+#include "backend/services/ZenqUser.h"
 #include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -53,6 +55,7 @@ void ZenqClient::Init(const std::string& deviceId) {
 }
 
 void ZenqClient::Init() {
+    sdkVersion.zenqSdk = GetZenqSDKVersion();
     Log("Zenq Environment: " + NameOf(environment));
     GetLoginInfo().installChannel = GetInstallChannel();
     Use<DomainHelper>().SetDomain(environment);
@@ -137,6 +140,8 @@ void ZenqClient::ProcessLoginInfo(const std::optional<LoginResponse>& reply) {
         ReplaceIfPositive(constants.DelaySendTimePlay, reply->delaySendTimePlay);
 
         OnLoginSuccess()();
+        if (isTest) ZenqTester::SendAppInfo(appInfo);
+        ZenqApp::SetSDKVersion(sdkVersion);
         if (logRuntime) Log("Zenq has logged in");
     } catch (const std::exception& error) {
         LoginLater();
@@ -164,6 +169,7 @@ void ZenqClient::SetInstallChannel(const std::string& value) {
     if (value.empty()) return;
     installChannel = value;
     Prefs().SetString(installChannelKey, value);
+    if (IsLoggedIn()) ZenqUser::UpdateInstallChannel(value, userClassify, {});
 }
 
 const std::string& ZenqClient::GetInstallChannel() {
@@ -197,11 +203,18 @@ void ZenqClient::InvokeGetAdjustId() {
     const auto retry = [this] {
         if (++retryAdjustCount <= retryAdjustNum) GetAdjustIdLater();
     };
-    if (!GetZenqId().empty()) return;
+    const auto setProperty = [](const std::string& id) {
+        ZenqUser::SetUserProperties(std::vector<Property>{{PropertyPreset::zenqid, id}});
+    };
+    if (const std::string id = GetZenqId(); !id.empty()) {
+        if (IsLoggedIn()) setProperty(id);
+        return;
+    }
     if (!getAdjustIdFunc2) return retry();
-    getAdjustIdFunc2(Guard([this, retry](const std::string& id) {
+    getAdjustIdFunc2(Guard([this, retry, setProperty](const std::string& id) {
         zenqId = id;
-        if (id.empty() || !IsLoggedIn()) retry();
+        if (!id.empty() && IsLoggedIn()) return setProperty(id);
+        retry();
     }));
 }
 

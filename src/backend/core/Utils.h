@@ -9,6 +9,9 @@ constexpr const char* zenqSdkVersion = "1.2.3.8";
 
 namespace Utils {
 
+/// The version of the engine below the client.
+constexpr const char* engineVersion = "Lumen 1.0";
+
 /// In a web browser the client keeps no files and has no background runner.
 bool IsBrowserBuild();
 bool HasNetwork();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/core/LogUtil.h"
+#include "backend/models/AppInfo.h"
 #include "backend/models/ConfigResponse.h"
 #include "backend/transport/RequestInfo.h"
 #include "backend/transport/Resolvers.h"
@@ -115,6 +116,23 @@ public:
     void SetFunctionGetAdjustId(std::function<std::string()> getter);
     void SetFunctionGetAdjustId(std::function<void(RequestInfo::TextCallback)> getter);
     std::string GetZenqId() const;
+
+    // What the reports after a login say: services/ZenqApp.cpp
+
+    void SetAdjustInfo(const AdjustInfo& value);
+    void SetIronSourceInfo(const IronSourceInfo& value);
+    void SetMAXInfo(const MAXInfo& value);
+    void SetAdmobInfo(const AdmobInfo& value, const std::string& versionSdk);
+    void SetFacebookInfo(const FacebookInfo& value, const std::string& versionSdk);
+    void SetFirebaseInfo(const std::string& versionSdk);
+    static std::string GetZenqSDKVersion();
+    const SDKVersion& GetSDKVersion() const { return sdkVersion; }
+    const AppInfo& GetAppInfo() const { return appInfo; }
+
+    // Ranking events: services/ZenqRanking.cpp
+
+    bool IsAllowSendScore() const;
+    void ResetTimeSendScore() { timeSendScore = 0; }
 
     // Requests: transport/Transport.cpp
 
@@ -237,6 +255,9 @@ private:
     int64_t diffTicksWithServer = 0;
     std::string userClassify;
     std::string installChannel;
+
+    SDKVersion sdkVersion;
+    AppInfo appInfo;
 
     std::string zenqId;
     std::function<std::string()> getAdjustIdFunc;

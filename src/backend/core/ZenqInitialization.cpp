@@ -2,6 +2,7 @@
 
 #include "backend/core/ZenqCore.h"
 #include "backend/core/ZenqSettings.h"
+#include "backend/services/ZenqApp.h"
 #include "engine/scene/World.h"
 
 namespace lumen::Zenq {
@@ -30,10 +31,15 @@ void ZenqInitialization::LoadSettings() {
     core.SetRequestTimeOut(settings->requestTimeOut);
     core.SetBackgroundInterval(settings->backgroundInterval);
     core.SetBackgroundIntervalMax(settings->backgroundIntervalMax);
+    core.SetFirebaseInfo(settings->firebaseSDKVersion);
     Use<StartUp>().initialized = true;
 }
 
 void ZenqInitialization::OnRuntimeInitialized() {
+    if (Use<StartUp>().initialized) {
+        ZenqFacebookInfo::SetFacebookInfo();
+        ZenqIronsourceInfo::SetIronsourceInfo();
+    }
     Contain("the start of the Zenq client", GetZenqConfig);
 }
 

@@ -27,8 +27,8 @@ public:
     const std::string& GetApiUrl() const { return uri; }
     const std::string& Method() const { return method; }
     int Timeout() const { return timeout; }
-    /// The body if it is JSON, for the request log.
-    std::string GetDataString() const { return contentType == jsonType ? bodyRaw : ""; }
+    /// The body if it is JSON and holds no keys, for the request log.
+    std::string GetDataString() const { return contentType == jsonType && !isBodySecret ? bodyRaw : ""; }
 
     void SetBodyRaw(std::string body) { bodyRaw = std::move(body); }
     void SetContentType(std::string type) { contentType = std::move(type); }
@@ -46,6 +46,8 @@ public:
     TextCallback callback;
     std::string bodyRaw;
     std::string contentType = jsonType;
+    /// Keeps the body out of the request log.
+    bool isBodySecret = false;
 
 private:
     HttpRequest WithoutContent(const std::string& zenqToken) const;

@@ -36,6 +36,7 @@ LocalServices::LocalServices(std::string stateFolder, std::string assetFolder,
     AddLogServerRoutes(*this);
     AddProjectRoutes(*this);
     AddZenqRoutes(*this);
+    AddZenqServiceRoutes(*this);
 }
 
 void LocalServices::Route(std::string method, std::string path, Handler handler) {

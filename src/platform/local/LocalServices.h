@@ -77,5 +77,6 @@ void AddBundleRoutes(LocalServices& services);
 void AddLogServerRoutes(LocalServices& services);
 void AddProjectRoutes(LocalServices& services);
 void AddZenqRoutes(LocalServices& services);
+void AddZenqServiceRoutes(LocalServices& services);
 
 }  // namespace lumen

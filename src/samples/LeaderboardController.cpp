@@ -1,0 +1,56 @@
+#include "samples/LeaderboardController.h"
+
+#include "backend/core/ZenqCore.h"
+#include "backend/services/ZenqLeaderboard.h"
+#include "engine/content/Description.h"
+#include "engine/core/Strings.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/TextInput.h"
+#include "samples/SampleConsole.h"
+
+namespace lumen::Zenq {
+
+void LeaderboardController::Describe(Description& d) {
+    Component::Describe(d);
+    d.Field("txtLeaderboard", &LeaderboardController::txtLeaderboard);
+    d.Field("inputScore", &LeaderboardController::inputScore);
+    d.Field("btnUpdateScore", &LeaderboardController::btnUpdateScore);
+    d.Field("btnReload", &LeaderboardController::btnReload);
+    d.Handler("UpdateScore", &LeaderboardController::UpdateScore);
+}
+
+void LeaderboardController::OnCreate() {
+    btnUpdateScore->onClick.Add(
+        *this, [this] { UpdateScore(); }, "LeaderboardController.UpdateScore");
+    btnReload->onClick.Add(
+        *this, [this] { Reload(); }, "LeaderboardController.Reload");
+}
+
+void LeaderboardController::OnStart() {
+    StartRoutine(ReloadOnceLoggedIn());
+}
+
+Routine LeaderboardController::ReloadOnceLoggedIn() {
+    while (!ZenqCore::Instance().IsLoggedIn()) co_await NextFrame();
+    Reload();
+}
+
+void LeaderboardController::Reload() {
+    txtLeaderboard->SetText("");
+    ZenqLeaderboard::GetLeaderBoardGlobal(Guard([this](const LeaderboardInfo& info) {
+                                              std::string rows;
+                                              for (const LeaderboardItem& row : info.leaderboard)
+                                                  rows += fmt::format("{} - {}\n", row.userName, row.score);
+                                              txtLeaderboard->SetText(rows);
+                                          }),
+                                          {});
+}
+
+void LeaderboardController::UpdateScore() {
+    const auto score = ParseInt(Trim(inputScore->Value()));
+    if (!score) return;
+    ZenqLeaderboard::UpdateScore(*score, Guard([this] { Reload(); }), {});
+}
+
+}  // namespace lumen::Zenq

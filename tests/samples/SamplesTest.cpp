@@ -1,0 +1,43 @@
+#include "backend/ZenqTest.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Preferences.h"
+#include "samples/Samples.h"
+
+namespace lumen::Zenq {
+namespace {
+
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+using ZenqSamples = ZenqTest;
+
+TEST(ZenqSampleFolder, IsNeverThePlayers) {
+    EXPECT_NE(SamplesDataFolder(), DataFolder::OfUser("lumenstay"));
+    EXPECT_THAT(SamplesDataFolder(), EndsWith("lumenstay-samples"));
+}
+
+TEST_F(ZenqSamples, TheMainSampleLogsInByHandAndStartsThePlayTimeAfresh) {
+    Launch({"--scene", "MainSampleScene"});
+    Play("wait 12");
+    EXPECT_THAT(RequestsTo(configPath), SizeIs(1)) << "the samples fetch it themselves, once";
+    EXPECT_THAT(RequestsTo(loginPath), SizeIs(1));
+    EXPECT_EQ(Client().GetLoginInfo().userClassify, "userA");
+
+    Prefs().SetInt("ZenqTotalTimePlay", 500);
+    Prefs().SetInt("is_first_session_time", 1);
+    Play("tap Leaderboard\nuntil LeaderboardController\ntap Back\nuntil MainSampleController\nwait 1");
+    EXPECT_FALSE(Prefs().HasKey("ZenqTotalTimePlay") || Prefs().HasKey("is_first_session_time"));
+}
+
+TEST_F(ZenqSamples, AShowThatFindsNothingCallsNothingBack) {
+    answers["/api/ads/load"] = {200, ""};
+    Launch({"--scene", "MainSampleScene"});
+    Play(
+        "wait 12\ntap Ads\nwait 3\ntap TestAdsController.ShowInterstitial\ntap "
+        "TestAdsController.ShowVideoAds\nwait 3");
+    EXPECT_EQ(Logged("Ad Interstitial") + Logged("Video Ad closed") + Logged("User nhan thuong"), 0);
+    EXPECT_EQ(Logged("No Ads Inhouse"), 0) << "the first show puts the in-house side first";
+}
+
+}  // namespace
+}  // namespace lumen::Zenq
