@@ -47,13 +47,20 @@ const std::vector<Curve>& Curves() {
          .menu = StandardMenu(3),
          .preOrder = 3130,
          .tweaks = FirstWaveTweaks()},
-        {.hotelId = 4, .levelCount = 80, .menu = StandardMenu(4), .preCheckIn = 4140, .postOrder = 4130},
+        // Before the first upgrades of a hotel there is nothing for a hard level to ask for.
+        {.hotelId = 4,
+         .levelCount = 80,
+         .menu = StandardMenu(4),
+         .preCheckIn = 4140,
+         .postOrder = 4130,
+         .tweaks = {{5, {.difficulty = 0}}}},
         {.hotelId = 5,
          .levelCount = 100,
          .menu = StandardMenu(5),
          .preCheckIn = 5140,
          .preCheckOut = 5150,
-         .postOrder = 5130},
+         .postOrder = 5130,
+         .tweaks = {{5, {.difficulty = 0}}}},
     };
     return curves;
 }
