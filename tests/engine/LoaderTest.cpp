@@ -101,6 +101,18 @@ TEST_F(Loader, TextsFollowTheLanguageFallBackToEnglishAndSurviveARestart) {
     EXPECT_EQ(Use<Localization>().Language(), "Pirate");
 }
 
+TEST_F(Loader, ATranslationKeepsItsPlaceholdersAndOnlyDrawableLetters) {
+    Use<Resources>().Overlay("text/Pirate/all.yaml",
+                             "boost_unlock_message: \"Ahoy at {1}, deck {0}\"\n"
+                             "deco_do_first: \"First o' all\"\n"
+                             "deco_balance: \"Ye have \U0001F9DC {0}\"\n"
+                             "parrot_says: Squawk\n");
+    EXPECT_THAT(CheckTranslations(),
+                testing::UnorderedElementsAre(HasSubstr("\"deco_do_first\" changes"),
+                                              HasSubstr("\"deco_balance\" has U+1F9DC"),
+                                              HasSubstr("\"parrot_says\", which English")));
+}
+
 using Storage = EngineTest;
 
 TEST_F(Storage, PreferencesSurviveARestartAndAnUnreadableFileIsSetAside) {

@@ -234,6 +234,7 @@ std::vector<std::string> CheckAllContent() {
         }
     };
     check("text", [](const std::string& name) { Use<Localization>().Table(Split(name, '/').front()); });
+    if (problems.empty()) std::ranges::move(CheckTranslations(), std::back_inserter(problems));
     check("animations", [](const std::string& name) { Use<Clips>().Load(name); });
     check("scenes", [](const std::string& name) { Loading::Build(Use<Blueprints>().Scene(name), true); });
     check("templates", [](const std::string& name) {

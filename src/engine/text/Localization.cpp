@@ -1,14 +1,35 @@
 #include "engine/text/Localization.h"
 
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include <fmt/core.h>
+
 #include "engine/Application.h"
 #include "engine/content/DataNode.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Strings.h"
 #include "engine/system/Preferences.h"
+#include "engine/text/Fonts.h"
 
 namespace lumen {
 namespace {
 
 constexpr const char* languageKey = "language";
+
+/// What a translation keeps of its English text: its placeholders and colour tags, in any order, and the
+/// picture that a text may start with before a "#".
+std::vector<std::string> Marks(const std::string& text) {
+    static const std::regex marks(R"(\{\d+\}|</?color[^>]*>)");
+    std::vector<std::string> found;
+    for (std::sregex_iterator mark(text.begin(), text.end(), marks), end; mark != end; ++mark)
+        found.push_back(mark->str());
+    std::ranges::sort(found);
+    if (const size_t hash = text.find('#'); hash != text.npos && text.substr(0, hash).ends_with(".png"))
+        found.push_back(text.substr(0, hash));
+    return found;
+}
 
 }  // namespace
 
@@ -39,6 +60,39 @@ const std::string* Localization::Find(std::string_view key) {
         if (const auto found = texts->find(key); found != texts->end()) return &found->second;
     }
     return nullptr;
+}
+
+std::vector<std::string> CheckTranslations() {
+    Localization& localization = Use<Localization>();
+    const Localization::Texts& english = localization.Table(Localization::baseLanguage);
+    std::set<std::string> languages;
+    for (const std::string& file : Use<Resources>().List("text", ".yaml"))
+        languages.insert(Split(file, '/').front());
+
+    std::vector<std::string> problems;
+    for (const std::string& language : languages) {
+        if (language == Localization::baseLanguage) continue;
+        for (const auto& [key, text] : localization.Table(language)) {
+            const auto base = english.find(key);
+            if (base == english.end()) {
+                problems.push_back(fmt::format("text/{} has \"{}\", which English lacks", language, key));
+                continue;
+            }
+            if (Marks(text) != Marks(base->second)) {
+                problems.push_back(
+                    fmt::format("text/{}: \"{}\" changes the placeholders, colours or picture of "
+                                "its English text",
+                                language, key));
+            }
+            for (const char32_t character : DecodeUtf8(text)) {
+                if (character < U' ' || Use<Fonts>().HasGlyph(character)) continue;
+                problems.push_back(fmt::format("text/{}: \"{}\" has U+{:04X}, which no font can draw",
+                                               language, key, static_cast<uint32_t>(character)));
+                break;
+            }
+        }
+    }
+    return problems;
 }
 
 std::string Localize(std::string_view key) {
