@@ -1,5 +1,8 @@
 #include "app/Components.h"
 #include "engine/content/Description.h"
+#include "services/account/AccountTransactionController.h"
+#include "services/account/AppleSignInController.h"
+#include "services/account/FacebookController.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/IronSourceAdsController.h"
 #include "services/assets/AddressableAssetBundleMonitor.h"
@@ -11,6 +14,7 @@
 namespace lumen {
 
 void RegisterServiceComponents(Registry& registry) {
+    registry.Add<AccountTransactionController, FacebookController, AppleSignInController>();
     registry.Add<AdsController, IronSourceAdsController>();
     registry.Add<AddressableAssetBundleMonitor, DownloadAssetPanel, ArrowDownload>();
     registry.Add<AudioController, ButtonClickAudio, SceneMusic>();
