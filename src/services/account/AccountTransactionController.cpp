@@ -26,6 +26,7 @@ void AccountTransactionController::Describe(Description& d) {
     d.Field("panel", &AccountTransactionController::panel);
     d.Field("rewardPanel", &AccountTransactionController::rewardPanel);
     d.Field("animator", &AccountTransactionController::animator);
+    d.Handler("OnTapOverlay", &AccountTransactionController::OnTapOverlay);
 }
 
 bool AccountTransactionController::IsOpen() const {

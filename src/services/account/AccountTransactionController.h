@@ -29,6 +29,8 @@ public:
     void LogOut();
 
     bool IsOpen() const;
+    /// The overlay takes taps anywhere on it; the update counts them towards a double tap.
+    void OnTapOverlay() {}
 
     /// Set by a login whose merge found no cloud save; the overlay's close then grants the reward.
     bool isFirstTimeLoggedIn = false;
