@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include "engine/draw/Bitmap.h"
 #include "engine/system/Files.h"
 #include "foundation/Foundation.h"
+#include "lobby/panels/SaveProgressPanel.h"
 #include "platform/login/SecureStorage.h"
 #include "services/account/AccountTransactionController.h"
 #include "services/account/AppleSignInController.h"
@@ -20,10 +22,10 @@ class Account : public GameTest {
 protected:
     static AccountTransactionController& Front() { return AccountTransactionController::Instance(); }
 
-    /// Signs in through the notepad's button and the login sheet.
+    /// From the lobby, signs in through the notepad's button and the login sheet.
     void SignInAs(const std::string& account) {
         Play(
-            "tap OnClickSplashPlayBtn\nready\ndismiss\ntap LobbyState.OnClickNotepad\ntap "
+            "dismiss\ntap LobbyState.OnClickNotepad\ntap "
             "NotepadPanel.OnTabProfileClick\n"
             "tap NotepadPanel.OnLoginClick\ntap SaveProgressPanel.OnClickSignIn\nuntil LoginSheet\ntype " +
             account + "\ntap LoginSheet.OnClickConfirm");
@@ -55,6 +57,7 @@ protected:
 TEST_F(Account, TwoDevicesShareTheFurtherSaveAndNeitherOverwritesIt) {
     const ServicesProcess services;
     Start({"--services", services.Url(), "--progress", "1_9"});
+    Play("tap OnClickSplashPlayBtn\nready");
     SignInAs("ana");
     Play("expect Logged in successfull\nexpect Data has saved\nexpect Double tap to close.");
     DoubleTap();
@@ -64,6 +67,7 @@ TEST_F(Account, TwoDevicesShareTheFurtherSaveAndNeitherOverwritesIt) {
 
     const TemporaryFolder other;
     Start({"--data", other.Path(), "--services", services.Url(), "--progress", "1_3"});
+    Play("tap OnClickSplashPlayBtn\nready");
     SignInAs("ana");
     Play("expect Welcome back");
     EXPECT_EQ(DataController::Instance().Data().GetTotalLevel(), 8);
@@ -86,9 +90,31 @@ TEST_F(Account, TwoDevicesShareTheFurtherSaveAndNeitherOverwritesIt) {
     EXPECT_TRUE(RequestsTo("/database/").empty());
 }
 
+TEST_F(Account, TheProfileNameAndPictureComeFromTheLoginAndStayDefaultWhenSignedOut) {
+    Start({"--progress", "1_9"});
+    Play(
+        "tap OnClickSplashPlayBtn\nready\ndismiss\ntap LobbyState.OnClickNotepad\ntap "
+        "NotepadPanel.OnTabProfileClick");
+    Play("expect " + std::string(ProfileNameController::defaultName) + "\ntap NotepadPanel.OnHide\nwait 1");
+    SignInAs("ana");
+    Play("expect Logged in successfull");
+    DoubleTap();
+    Play("until RewardPanel\ntap RewardPanel.OnClickReceiveReward\ntap NotepadPanel.OnHide\nwait 1");
+    Play("tap LobbyState.OnClickNotepad\ntap NotepadPanel.OnTabProfileClick\nwait 1\nexpect ana");
+    EXPECT_EQ(ReadFile(PathOf("profile_name.text")), "ana");
+    const auto picture = Bitmap::Decode(ReadFile(PathOf("profile_pic.png")).value_or(""));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 512);
+    Play(
+        "unreachable NotepadPanel.OnLoginClick\ntap NotepadPanel.OnClickLogout\ntap "
+        "SaveProgressPanel.OnClickSignOut\nready");
+    EXPECT_FALSE(AccountTransactionController::IsLoggedIn());
+}
+
 // A login that was cancelled, failed, or never answered: each overlay closes as a failure does.
 TEST_F(Account, AnOverlayThatEndsWithoutALoginReloadsTheLobbyAndGrantsNothing) {
     Start({"--progress", "1_9"});
+    Play("tap OnClickSplashPlayBtn\nready");
     SignInAs("ana");
     Play("expect Logged in successfull");
     DoubleTap();

@@ -24,7 +24,7 @@ std::string LoginAddress(const std::string& path) {
 }  // namespace
 
 void SocialLogin::Init(std::function<void()> onInitialized, std::function<void(bool)> hide) {
-    onHideUnity = std::move(hide);
+    onGameShown = std::move(hide);
     isInitialized = true;
     if (onInitialized) onInitialized();
 }
@@ -46,9 +46,9 @@ std::optional<SocialAccount> SocialLogin::CurrentAccount() {
 }
 
 Task<bool> SocialLogin::LogIn(std::vector<std::string> readPermissions) {
-    if (onHideUnity) onHideUnity(false);
+    if (onGameShown) onGameShown(false);
     const std::optional<std::string> account = co_await LoginSheet::Ask("test_login_social");
-    if (onHideUnity) onHideUnity(true);
+    if (onGameShown) onGameShown(true);
     if (!account) co_return IsLoggedIn();
 
     HttpRequest request = HttpRequest::PostJson(

@@ -28,9 +28,9 @@ public:
     };
 
     bool IsInitialized() const { return isInitialized; }
-    /// `onInitialized` runs once it is ready; `onHideUnity` is told false when the package's screen
+    /// `onInitialized` runs once it is ready; `onGameShown` is told false when the package's screen
     /// covers the game, and true when the game shows again.
-    void Init(std::function<void()> onInitialized, std::function<void(bool)> onHideUnity);
+    void Init(std::function<void()> onInitialized, std::function<void(bool)> onGameShown);
     void ActivateApp();
 
     bool IsLoggedIn();
@@ -46,7 +46,7 @@ public:
 
 private:
     bool isInitialized = false;
-    std::function<void(bool)> onHideUnity;
+    std::function<void(bool)> onGameShown;
 };
 
 }  // namespace lumen

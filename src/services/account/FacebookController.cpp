@@ -34,7 +34,7 @@ void FacebookController::Describe(Description& d) {
 void FacebookController::OnRegistration() {
     SocialLogin& login = Use<SocialLogin>();
     if (login.IsInitialized()) return OnInitComplete();
-    login.Init(Guard([this] { OnInitComplete(); }), OnHideUnity);
+    login.Init(Guard([this] { OnInitComplete(); }), OnGameShown);
     if (!login.IsInitialized()) Log::Error("Failed to Initialize the Facebook SDK");
 }
 
@@ -46,7 +46,7 @@ void FacebookController::OnInitComplete() const {
 }
 
 // A time scale that a pause screen had set is given back, not replaced by 1.
-void FacebookController::OnHideUnity(bool isGameShown) {
+void FacebookController::OnGameShown(bool isGameShown) {
     CoveredTimeScale& covered = Use<CoveredTimeScale>();
     if (!isGameShown) {
         covered.found = TimeScale();

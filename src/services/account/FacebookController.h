@@ -29,7 +29,7 @@ public:
 private:
     void OnRegistration() override;
     void OnInitComplete() const;
-    static void OnHideUnity(bool isGameShown);
+    static void OnGameShown(bool isGameShown);
     Task<> LogIn();
     Task<> FetchName(Callback callback);
     Task<> FetchPicture(Callback callback);
