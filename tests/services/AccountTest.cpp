@@ -68,8 +68,26 @@ TEST_F(Account, TwoDevicesShareTheFurtherSaveAndNeitherOverwritesIt) {
     const TemporaryFolder other;
     Start({"--data", other.Path(), "--services", services.Url(), "--progress", "1_3"});
     Play("tap OnClickSplashPlayBtn\nready");
+
+    // The first read of the cloud fails: the merge is a failure, and the weaker save is still not posted.
+    bool hasFailed = false;
+    server = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("/database/") == std::string::npos || std::exchange(hasFailed, true)) return {};
+        return HttpResponse{503};
+    };
     SignInAs("ana");
-    Play("expect Welcome back");
+    Play("expect Can't connect to database: HTTP/1.1 503");
+    DoubleTap();
+    Play("ready");
+    requests.clear();
+    DataController::Instance().SaveData();
+    Play("wait 7");
+    EXPECT_EQ(RequestsTo("/database/").size(), 1u);
+    EXPECT_EQ(RequestsTo("/database/").at(0).method, "GET");
+
+    // Still logged in with the provider, the notepad offers the sign-out; another login merges.
+    FacebookController::Instance().LoginWithFaceBook();
+    Play("until LoginSheet\ntype ana\ntap LoginSheet.OnClickConfirm\nexpect Welcome back");
     EXPECT_EQ(DataController::Instance().Data().GetTotalLevel(), 8);
     DoubleTap();
     Play("ready\nreached 1_9\nhas Gem 0");
