@@ -9,6 +9,7 @@
 #include "lobby/mainmenu/SettingState.h"
 #include "lobby/panels/CheatButton.h"
 #include "lobby/panels/LanguagePanels.h"
+#include "lobby/panels/SaveProgressPanel.h"
 #include "lobby/panels/UpgradeWithRubyPanel.h"
 #include "lobby/widgets/CountingText.h"
 #include "lobby/widgets/PopupOpener.h"
@@ -20,6 +21,7 @@ void RegisterMenuComponents(Registry& registry) {
     registry.Add<PlayPanelState, RefillEnergyState, SettingState, QuitGamePanel>();
     registry.Add<NewHotelPanel, HotelAchievement>();
     registry.Add<LanguagePanel, LanguagesPanel, RatePanel, UpgradeWithRubyPanel, CheatButton>();
+    registry.Add<SaveProgressPanel, ProfileNameController, ProfilePicController>();
 }
 
 }  // namespace lumen

@@ -1,7 +1,11 @@
 #include "app/Components.h"
 #include "engine/content/Description.h"
+#include "services/account/AccountTransactionController.h"
+#include "services/account/AppleSignInController.h"
+#include "services/account/FacebookController.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/IronSourceAdsController.h"
+#include "services/ads/ZubViews.h"
 #include "services/assets/AddressableAssetBundleMonitor.h"
 #include "services/assets/DownloadAssetPanel.h"
 #include "services/audio/AudioController.h"
@@ -11,7 +15,9 @@
 namespace lumen {
 
 void RegisterServiceComponents(Registry& registry) {
+    registry.Add<AccountTransactionController, FacebookController, AppleSignInController>();
     registry.Add<AdsController, IronSourceAdsController>();
+    registry.Add<ZubAdsController, ZubAdsIcon, ZubInterstitialAds, ZubVideoAds>();
     registry.Add<AddressableAssetBundleMonitor, DownloadAssetPanel, ArrowDownload>();
     registry.Add<AudioController, ButtonClickAudio, SceneMusic>();
     registry.Add<APIController, PushNotificationController>();

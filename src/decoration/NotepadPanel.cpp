@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LobbyState.h"
+#include "services/account/AccountTransactionController.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -54,11 +55,17 @@ void NotepadPanel::Describe(Description& d) {
     d.Field("txtStarCollect", &Self::txtStarCollect);
     d.Field("txtRestaurant", &Self::txtRestaurant);
     d.Field("txtLocation", &Self::txtLocation);
+    d.Field("btnLogin", &Self::btnLogin);
+    d.Field("btnLogOut", &Self::btnLogOut);
+    d.Field("loginPanelPrefab", &Self::loginPanelPrefab);
+    d.Field("logOutPanelPrefab", &Self::logOutPanelPrefab);
     d.Field("imgsLocationBadges", &Self::imgsLocationBadges);
     d.Field("imgLocationMats", &Self::imgLocationMats);
     d.Handler("OnTabTodoClick", &Self::OnTabTodoClick);
     d.Handler("OnTabCollectionClick", &Self::OnTabCollectionClick);
     d.Handler("OnTabProfileClick", &Self::OnTabProfileClick);
+    d.Handler("OnLoginClick", &Self::OnLoginClick);
+    d.Handler("OnClickLogout", &Self::OnClickLogout);
     d.Handler("OnHideNotEnoughStar", &Self::OnHideNotEnoughStar);
     d.Handler("OnNotEnoughStarPlayClick", &Self::OnNotEnoughStarPlayClick);
 }
@@ -75,6 +82,9 @@ void NotepadPanel::ShowPanel() {
     ChangeStarText();
     txtStarCollect->SetText(DataController::Instance().GetTotalStar());
     txtRestaurant->SetText(CountOf(LevelDataController::Instance().LatestKey().chapter, hotelCount));
+    const bool isLoggedIn = AccountTransactionController::IsLoggedIn();
+    btnLogOut->SetActive(isLoggedIn);
+    btnLogin->SetActive(!isLoggedIn);
 }
 
 void NotepadPanel::OnHide() {

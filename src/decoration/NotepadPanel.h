@@ -24,6 +24,8 @@ public:
     void OnTabTodoClick() const { ShowPage(*goToDo); }
     void OnTabCollectionClick() const { ShowPage(*goCollection); }
     void OnTabProfileClick() const { ShowPage(*goInfo); }
+    void OnLoginClick() const { loginPanelPrefab.Instantiate(); }
+    void OnClickLogout() const { logOutPanelPrefab.Instantiate(); }
 
     /// Brings the rows and the page around them up to date; rows that still hold keep their places.
     void InitListItemTask();
@@ -75,6 +77,9 @@ private:
     /// The profile: stars earned, hotel reached and house reached.
     Ref<Text> txtStarCollect, txtRestaurant, txtLocation;
     std::vector<Ref<Image>> imgsLocationBadges;
+    /// One shows, by whether the player is signed in.
+    Ref<Object> btnLogin, btnLogOut;
+    Template<> loginPanelPrefab, logOutPanelPrefab;
     /// For a house that is reached, and one that is not.
     std::vector<Look> imgLocationMats;
 

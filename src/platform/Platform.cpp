@@ -9,6 +9,7 @@
 #include "platform/bundles/AssetBundles.h"
 #include "platform/http/HttpClient.h"
 #include "platform/local/LocalServices.h"
+#include "platform/login/LoginSheet.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "platform/store/StoreButton.h"
 
@@ -24,7 +25,7 @@ void StartPlatform(const std::string& servicesUrl) {
     app.Provide<AssetBundles>(assets + "/bundles", DataPath("bundles"));
 
     Registry& registry = Use<Registry>();
-    registry.Add<AdSheet, ShareSheet, StoreSheet, StoreButton>();
+    registry.Add<AdSheet, LoginSheet, ShareSheet, StoreSheet, StoreButton>();
     registry.Add<NotificationsManager>();
 }
 

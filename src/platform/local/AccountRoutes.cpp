@@ -1,5 +1,6 @@
-// The login providers' tokens, authentication, and the database that holds the cloud saves.
+// The login providers' tokens and profiles, authentication, and the database that holds the cloud saves.
 
+#include "engine/system/Files.h"
 #include "platform/Crypto.h"
 #include "platform/Json.h"
 #include "platform/http/Url.h"
@@ -12,19 +13,72 @@ using Call = LocalServices::Call;
 
 constexpr int idTokenLifetime = 3600;
 constexpr int longLifetime = 60 * DateTime::secondsPerDay;
+constexpr int codeLifetime = 600;
 constexpr size_t userIdLength = 28;
+constexpr size_t providerUserLength = 20;
+/// Drawn for the stand-in profiles, at the size the game asks for.
+constexpr const char* profilePicture = "/art/services/login/profile.png";
+constexpr const char* signedUsers = "login_users";
 
 /// A token issued for a hashed nonce is good only with the nonce itself.
 std::string ProviderPurpose(const std::string& provider, const std::string& hashedNonce) {
     return "provider " + provider + " " + hashedNonce;
 }
 
+std::string CodePurpose(const std::string& provider) {
+    return "code " + provider;
+}
+
+std::string ProviderUser(const std::string& provider, const std::string& account) {
+    return Sha256Hex("user " + provider + "\n" + account).substr(0, providerUserLength);
+}
+
+/// Stands in for the providers' own servers: the account is whatever name the player typed. The second
+/// provider also hands out an authorization code, and remembers its users for their credential state.
 HttpResponse IssueProviderToken(LocalServices& services, const Call& call) {
     const Json body = call.Body();
     const auto account = body.at("account").get<std::string>();
+    const auto provider = body.at("provider").get<std::string>();
     if (account.empty()) return LocalServices::Refuse(400, "An account name is needed");
-    const std::string purpose = ProviderPurpose(body.at("provider"), JsonMember<std::string>(body, "nonce"));
-    return LocalServices::Reply({{"token", services.IssueToken(purpose, account, longLifetime)}});
+    const std::string purpose = ProviderPurpose(provider, JsonMember<std::string>(body, "nonce"));
+    const std::string user = ProviderUser(provider, account);
+    Json reply = {{"token", services.IssueToken(purpose, account, longLifetime)}, {"user", user}};
+    if (body.contains("nonce")) {
+        reply["code"] = services.IssueToken(CodePurpose(provider), account, codeLifetime);
+        Json users = services.Load(signedUsers);
+        users[user] = "authorized";
+        services.Store(signedUsers, users);
+    }
+    return LocalServices::Reply(reply);
+}
+
+HttpResponse CredentialState(LocalServices& services, const Call& call) {
+    const Json users = services.Load(signedUsers);
+    return LocalServices::Reply(
+        {{"state",
+          JsonMember(users, call.Body().at("user").get<std::string>().c_str(), std::string("notFound"))}});
+}
+
+/// The profile of the account that the bearer token was issued to.
+HttpResponse AnswerGraph(LocalServices& services, const Call& call) {
+    const std::string bearer = call.request.Header("Authorization");
+    const auto account = services.CheckToken(ProviderPurpose("facebook.com", ""),
+                                             bearer.starts_with("Bearer ") ? bearer.substr(7) : "");
+    if (!account) return LocalServices::Reply({{"error", {{"message", "Invalid OAuth access token"}}}}, 401);
+    if (call.rest == "me" && call.Query("fields") == "name")
+        return LocalServices::Reply({{"id", ProviderUser("facebook.com", *account)}, {"name", *account}});
+    if (call.rest == "me/picture" && call.Query("redirect") == "false") {
+        return LocalServices::Reply({{"data",
+                                      {{"url", call.origin + "/login/picture/profile.png"},
+                                       {"width", std::atoi(call.Query("width").c_str())},
+                                       {"height", std::atoi(call.Query("height").c_str())}}}});
+    }
+    return LocalServices::Refuse(404, "Unknown field");
+}
+
+HttpResponse ServePicture(LocalServices& services, const Call& call) {
+    if (call.rest != "profile.png") return LocalServices::Refuse(404, "Not found");
+    return {200, ReadFile(services.AssetFolder() + profilePicture).value(), "image/png"};
 }
 
 HttpResponse SignInWithIdp(LocalServices& services, const Call& call) {
@@ -35,6 +89,9 @@ HttpResponse SignInWithIdp(LocalServices& services, const Call& call) {
         services.CheckToken(ProviderPurpose(provider, hashedNonce),
                             credential[credential.contains("id_token") ? "id_token" : "access_token"]);
     if (!account) return LocalServices::Refuse(400, "INVALID_IDP_RESPONSE");
+    if (credential.contains("code") &&
+        services.CheckToken(CodePurpose(provider), credential["code"]) != account)
+        return LocalServices::Refuse(400, "INVALID_IDP_RESPONSE");
 
     const std::string userId = Sha256Hex(provider + "\n" + *account).substr(0, userIdLength);
     return LocalServices::Reply({{"localId", userId},
@@ -67,6 +124,9 @@ HttpResponse AccessNode(LocalServices& services, const Call& call) {
 
 void AddAccountRoutes(LocalServices& services) {
     services.Route("POST", "/login/token", IssueProviderToken);
+    services.Route("POST", "/login/state", CredentialState);
+    services.Route("GET", "/login/graph/*", AnswerGraph);
+    services.Route("GET", "/login/picture/*", ServePicture);
     services.Route("POST", "/auth/v1/accounts:signInWithIdp", SignInWithIdp);
     services.Route("POST", "/authToken/v1/token", RefreshToken);
     services.Route("GET", "/database/*", AccessNode);

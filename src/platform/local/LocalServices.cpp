@@ -33,6 +33,7 @@ LocalServices::LocalServices(std::string stateFolder, std::string assetFolder,
     : stateFolder(std::move(stateFolder)), assetFolder(std::move(assetFolder)), utcNow(std::move(utcNow)) {
     AddAccountRoutes(*this);
     AddBundleRoutes(*this);
+    AddCampaignRoutes(*this);
     AddLogServerRoutes(*this);
     AddProjectRoutes(*this);
     AddZenqRoutes(*this);

@@ -74,6 +74,7 @@ private:
 // The servers, a file each.
 void AddAccountRoutes(LocalServices& services);
 void AddBundleRoutes(LocalServices& services);
+void AddCampaignRoutes(LocalServices& services);
 void AddLogServerRoutes(LocalServices& services);
 void AddProjectRoutes(LocalServices& services);
 void AddZenqRoutes(LocalServices& services);

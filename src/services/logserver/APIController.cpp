@@ -7,6 +7,7 @@
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/http/HttpClient.h"
+#include "services/account/FacebookController.h"
 
 namespace lumen {
 
@@ -47,6 +48,7 @@ DeviceInfoTracking::DeviceInfoTracking()
 
 LevelTracking::LevelTracking(std::string name, std::string value, int num)
     : name(std::move(name)), value(std::move(value)), num(num) {
+    facebookId = FacebookController::UserIdOrNull();
     if (const auto& user = Use<Authentication>().CurrentUser()) firebaseId = user->id;
 }
 

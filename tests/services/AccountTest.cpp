@@ -1,0 +1,194 @@
+#include <filesystem>
+
+#include "engine/draw/Bitmap.h"
+#include "engine/system/Files.h"
+#include "foundation/Foundation.h"
+#include "lobby/panels/SaveProgressPanel.h"
+#include "platform/login/SecureStorage.h"
+#include "services/account/AccountTransactionController.h"
+#include "services/account/AppleSignInController.h"
+#include "services/account/FacebookController.h"
+#include "support/GameTest.h"
+#include "support/ServicesProcess.h"
+
+namespace lumen {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* facebookFailure = "Failed to log in Facebook. Try again later";
+
+class Account : public GameTest {
+protected:
+    static AccountTransactionController& Front() { return AccountTransactionController::Instance(); }
+
+    /// From the lobby, signs in through the notepad's button and the login sheet.
+    void SignInAs(const std::string& account) {
+        Play(
+            "dismiss\ntap LobbyState.OnClickNotepad\ntap "
+            "NotepadPanel.OnTabProfileClick\n"
+            "tap NotepadPanel.OnLoginClick\ntap SaveProgressPanel.OnClickSignIn\nuntil LoginSheet\ntype " +
+            account + "\ntap LoginSheet.OnClickConfirm");
+    }
+    void DoubleTap() { Play("tap 800 450\nwait 0.1\ntap 800 450\nwait 0.5"); }
+    std::vector<std::string> Secrets() {
+        SecureStorage& storage = Use<SecureStorage>();
+        std::vector<std::string> found;
+        for (const char* name :
+             {"social_access_token", AppleSignInController::APPLE_TOKEN,
+              AppleSignInController::APPLE_AUTH_CODE, AppleSignInController::APPLE_RAW_NONCE}) {
+            if (auto secret = storage.Get(name)) found.push_back(*secret);
+        }
+        return found;
+    }
+    /// Fails for any file of the data folder, or line of the log, that holds one of the secrets.
+    void ExpectNoSecretIn(const std::string& dataFolder, const std::vector<std::string>& secrets) {
+        ASSERT_FALSE(secrets.empty());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string content = ReadFile(entry.path().string()).value_or("");
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(content.find(secret), content.npos) << entry.path();
+        }
+        for (const std::string& secret : secrets) EXPECT_EQ(Logged(secret), 0);
+    }
+};
+
+TEST_F(Account, TwoDevicesShareTheFurtherSaveAndNeitherOverwritesIt) {
+    const ServicesProcess services;
+    Start({"--services", services.Url(), "--progress", "1_9"});
+    Play("tap OnClickSplashPlayBtn\nready");
+    SignInAs("ana");
+    Play("expect Logged in successfull\nexpect Data has saved\nexpect Double tap to close.");
+    DoubleTap();
+    Play("until RewardPanel\ntap RewardPanel.OnClickReceiveReward\nhas Gem 50");
+    std::vector<std::string> secrets = Secrets();
+    ExpectNoSecretIn(folder.Path(), secrets);
+
+    const TemporaryFolder other;
+    Start({"--data", other.Path(), "--services", services.Url(), "--progress", "1_3"});
+    Play("tap OnClickSplashPlayBtn\nready");
+
+    // The first read of the cloud fails: the merge is a failure, and the weaker save is still not posted.
+    bool hasFailed = false;
+    server = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("/database/") == std::string::npos || std::exchange(hasFailed, true)) return {};
+        return HttpResponse{503};
+    };
+    SignInAs("ana");
+    Play("expect Can't connect to database: HTTP/1.1 503");
+    DoubleTap();
+    Play("ready");
+    requests.clear();
+    DataController::Instance().SaveData();
+    Play("wait 7");
+    EXPECT_EQ(RequestsTo("/database/").size(), 1u);
+    EXPECT_EQ(RequestsTo("/database/").at(0).method, "GET");
+
+    // Still logged in with the provider, the notepad offers the sign-out; another login merges.
+    FacebookController::Instance().LoginWithFaceBook();
+    Play("until LoginSheet\ntype ana\ntap LoginSheet.OnClickConfirm\nexpect Welcome back");
+    EXPECT_EQ(DataController::Instance().Data().GetTotalLevel(), 8);
+    DoubleTap();
+    Play("ready\nreached 1_9\nhas Gem 0");
+    ExpectNoSecretIn(other.Path(), Secrets());
+
+    // A restart signs in without a word, and a sign-out stops the copies.
+    Start({"--data", other.Path(), "--services", services.Url()});
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return FirebaseServiceController::Instance().firebaseUser.has_value(); }));
+    EXPECT_TRUE(AccountTransactionController::IsLoggedIn());
+    Play("absent Welcome back");
+    Front().LogOut();
+    Play("ready");
+    EXPECT_FALSE(AccountTransactionController::IsLoggedIn());
+    requests.clear();
+    DataController::Instance().SaveData();
+    Play("wait 7");
+    EXPECT_TRUE(RequestsTo("/database/").empty());
+}
+
+TEST_F(Account, TheProfileNameAndPictureComeFromTheLoginAndStayDefaultWhenSignedOut) {
+    Start({"--progress", "1_9"});
+    Play(
+        "tap OnClickSplashPlayBtn\nready\ndismiss\ntap LobbyState.OnClickNotepad\ntap "
+        "NotepadPanel.OnTabProfileClick");
+    Play("expect " + std::string(ProfileNameController::defaultName) + "\ntap NotepadPanel.OnHide\nwait 1");
+    SignInAs("ana");
+    Play("expect Logged in successfull");
+    DoubleTap();
+    Play("until RewardPanel\ntap RewardPanel.OnClickReceiveReward\ntap NotepadPanel.OnHide\nwait 1");
+    Play("tap LobbyState.OnClickNotepad\ntap NotepadPanel.OnTabProfileClick\nwait 1\nexpect ana");
+    EXPECT_EQ(ReadFile(PathOf("profile_name.text")), "ana");
+    const auto picture = Bitmap::Decode(ReadFile(PathOf("profile_pic.png")).value_or(""));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 512);
+    Play(
+        "unreachable NotepadPanel.OnLoginClick\ntap NotepadPanel.OnClickLogout\ntap "
+        "SaveProgressPanel.OnClickSignOut\nready");
+    EXPECT_FALSE(AccountTransactionController::IsLoggedIn());
+}
+
+// A login that was cancelled, failed, or never answered: each overlay closes as a failure does.
+TEST_F(Account, AnOverlayThatEndsWithoutALoginReloadsTheLobbyAndGrantsNothing) {
+    Start({"--progress", "1_9"});
+    Play("tap OnClickSplashPlayBtn\nready");
+    SignInAs("ana");
+    Play("expect Logged in successfull");
+    DoubleTap();
+    Play("until RewardPanel\ntap RewardPanel.OnClickReceiveReward\nhas Gem 50");
+    FacebookController::Instance().LogOutFacebook();
+
+    // Cancelled: the title alone. Two taps 0.3 s apart do not close it; a third within 0.25 s does.
+    FacebookController::Instance().LoginWithFaceBook();
+    Play("until LoginSheet\ntap LoginSheet.OnClickCancel\nexpect " + std::string(facebookFailure));
+    Play("tap 800 450\nwait 0.3\ntap 800 450\nwait 0.3\nexpect Double tap");
+    Play("tap 800 450\nwait 0.1\ntap 800 450\nwait 0.5\nabsent Double tap\nready\nhas Gem 50");
+
+    // Failed at the authentication service: its message is the detail. Left alone, it closes after 60 s.
+    server = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("signInWithIdp") == std::string::npos) return {};
+        return HttpResponse{400, R"({"error": {"message": "USER_DISABLED"}})"};
+    };
+    FacebookController::Instance().LoginWithFaceBook();
+    Play("until LoginSheet\ntype ana\ntap LoginSheet.OnClickConfirm");
+    Play("expect SignInWithCredentialAsync encountered an error: USER_DISABLED\nwait 59");
+    EXPECT_TRUE(Front().IsOpen());
+    Play("wait 2\nabsent USER_DISABLED\nready\nhas Gem 50");
+
+    // Never answered: a double tap does nothing until 15 s have passed, and it closes by itself at 60 s.
+    Front().OpenTransactionOverlay();
+    Play("wait 10");
+    DoubleTap();
+    Play("expect Processing\nwait 6");
+    DoubleTap();
+    Play("absent Processing");
+    Front().OpenTransactionOverlay();
+    Play("wait 61\nabsent Processing\nready\nhas Gem 50");
+}
+
+TEST_F(Account, TheOtherLoginKeepsItsCredentialsSecretAndIsDroppedWhenNoLongerKnown) {
+    Start({"--platform", "IOS", "--progress", "1_4"});
+    AppleSignInController::Instance().QuickLoginWithFirebase();
+    Play("until LoginSheet\ntype bo\ntap LoginSheet.OnClickConfirm\nexpect Logged in successfull");
+    EXPECT_TRUE(AppleSignInController::IsLoggedIn());
+    DoubleTap();
+    Play("until RewardPanel\ntap RewardPanel.OnClickReceiveReward");
+    ExpectNoSecretIn(folder.Path(), Secrets());
+
+    // The quick login needs no sheet once the device has an account; a restart signs in silently.
+    AppleSignInController::Instance().QuickLoginWithFirebase();
+    Play("expect Welcome back");
+    DoubleTap();
+    Start({"--platform", "IOS"});
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return FirebaseServiceController::Instance().firebaseUser.has_value(); }));
+
+    // A user that the login no longer knows is signed out at the next start.
+    Prefs().SetString(AppleSignInController::APPLE_USER_ID, "unknown");
+    Start({"--platform", "IOS"});
+    EXPECT_FALSE(AppleSignInController::IsLoggedIn());
+}
+
+}  // namespace
+}  // namespace lumen

@@ -1,0 +1,134 @@
+#include "engine/system/Files.h"
+#include "engine/system/Links.h"
+#include "foundation/Foundation.h"
+#include "platform/Json.h"
+#include "services/ads/AdsController.h"
+#include "services/ads/Nrbf.h"
+#include "services/ads/ZubViews.h"
+#include "support/GameTest.h"
+
+namespace lumen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CrossPromotion : public GameTest {
+protected:
+    CrossPromotion() { ReplaceFile(PathOf("settings.json"), R"({"testAdvertisements": false})"); }
+
+    static ZubAdsController& Campaigns() { return ZubAdsController::Instance(); }
+
+    /// The reports sent, as "act type".
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> found;
+        for (const HttpRequest& request : RequestsTo("/api/camp/update")) {
+            const Json body = ParseJson(request.body);
+            found.push_back(fmt::format("{} {}", body.at("act").get<int>(), body.at("type").get<int>()));
+        }
+        return found;
+    }
+    void StartWithCreatives(std::vector<std::string> options = {}) {
+        Start(std::move(options));
+        Play("wait 5");
+        ASSERT_TRUE(driver->WaitUntil([] { return FileExists(DataPath("promo_landscape.mp4")); }));
+        requests.clear();
+    }
+};
+
+TEST_F(CrossPromotion, ARepliedNameNeverReplacesAFileOfTheGameAndAnOddTypeIsSkipped) {
+    server = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("/api/camp/get") != std::string::npos) {
+            return HttpResponse{
+                200, R"({"code": 200, "result": [{"id": "c1", "targetUrl": "https://example.com/game",
+                "time": 5, "arrImages": [
+                {"type": "5", "url": "http://services.invalid/x/1", "name": "data.dat"},
+                {"type": "1", "url": "http://services.invalid/x/2", "name": "../outside.png"},
+                {"type": "4", "url": "http://services.invalid/x/3", "name": "profile_pic.png"},
+                {"type": "x4", "url": "http://services.invalid/x/4", "name": "odd.png"},
+                {"type": "4", "url": "http://services.invalid/x/5", "name": "poster.png"}]}]})"};
+        }
+        if (request.url.find("/x/") != std::string::npos) return HttpResponse{200, "bytes", "image/png"};
+        return {};
+    };
+    Start();
+    DataController::Instance().SaveData();
+    const std::string save = ReadFile(PathOf("data.dat")).value_or("");
+    Play("wait 6");
+    EXPECT_EQ(ReadFile(PathOf("data.dat")).value_or(""), save);
+    EXPECT_NE(save, "");
+    EXPECT_FALSE(FileExists(folder.Path() + "/../outside.png"));
+    EXPECT_FALSE(FileExists(PathOf("profile_pic.png")));
+    EXPECT_FALSE(FileExists(PathOf("odd.png")));
+    EXPECT_EQ(ReadFile(PathOf("poster.png")), "bytes");
+    EXPECT_EQ(RequestsTo("/x/").size(), 1u);
+    EXPECT_THAT(
+        Nrbf::ReadString(ReadFile(PathOf(ZubAdsController::fileName)).value()),
+        HasSubstr(R"({"code":200,"result":[{"id":"c1","pknId":"","targetUrl":"https://example.com/game")"));
+
+    // The poster is the one image there is; a reply without campaigns leaves the cache as it was.
+    EXPECT_TRUE(Campaigns().IsInterstitialAdsReady());
+    EXPECT_FALSE(Campaigns().IsVideoRewardAdsReady());
+    const std::string cache = ReadFile(PathOf(ZubAdsController::fileName)).value();
+    server = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("/api/camp/get") != std::string::npos)
+            return HttpResponse{200, R"({"code": 200})"};
+        return {};
+    };
+    Start();
+    Play("wait 6");
+    EXPECT_EQ(ReadFile(PathOf(ZubAdsController::fileName)), cache);
+    EXPECT_TRUE(Campaigns().IsInterstitialAdsReady());
+}
+
+TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterruptsThenGivesBackTheTime) {
+    StartWithCreatives({"--progress", "1_9"});
+    const Task<bool> watched = AdsController::Instance().WatchVideo();
+    Play("until ZubVideoAds\nexpect 7\nwait 3\nunreachable ZubVideoAds.OnClickClose\nwait 4.5");
+    EXPECT_EQ(TimeScale(), 0);
+    Play("tap ZubVideoAds.OnClickAds\npause\nresume\ntap ZubVideoAds.OnClickClose\ngone ZubVideoAds");
+    ASSERT_TRUE(watched.IsDone());
+    EXPECT_TRUE(watched.Result());
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(Use<Links>().Opened().back(), "market://details?id=com.velora.bloomyard");
+
+    // Over a screen that had stopped time, the image leaves it stopped.
+    SetTimeScale(0);
+    Campaigns().ShowInterstitial();
+    Play("until ZubInterstitialAds\ntap ZubInterstitialAds.OnClickClose\ngone ZubInterstitialAds");
+    EXPECT_EQ(TimeScale(), 0);
+    SetTimeScale(1);
+    ASSERT_EQ(Reports().size(), 3u);
+    EXPECT_THAT(Reports()[0], testing::AnyOf("1 7", "1 6"));
+    EXPECT_EQ(Reports()[1], "2 " + Reports()[0].substr(2));
+    EXPECT_THAT(Reports()[2], testing::AnyOf("1 5", "1 4"));
+}
+
+TEST_F(CrossPromotion, OfflineOneCachedVideoIsAllowedInALaunch) {
+    StartWithCreatives();
+    Play("offline");
+    ASSERT_TRUE(Campaigns().IsVideoRewardAdsReady());
+    int closed = 0;
+    Campaigns().ShowVideoAds({}, [&] { ++closed; });
+    Play("until ZubVideoAds\nwait 8\ntap ZubVideoAds.OnClickClose\ngone ZubVideoAds");
+    EXPECT_FALSE(Campaigns().IsVideoRewardAdsReady());
+    Campaigns().ShowVideoAds({}, [&] { ++closed; });
+    Play("wait 1\nabsent 7");
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CrossPromotion, TheLobbyIconWaitsForItsLevelAndTheRemoteGate) {
+    const std::pair<std::string, LevelKey> gates[] = {{"3_5", {3, 5}},  {"", {1, 20}},      {"3", {1, 20}},
+                                                      {"a_b", {1, 20}}, {"2_5_1", {1, 20}}, {"2_", {1, 20}}};
+    for (const auto& [value, gate] : gates) EXPECT_EQ(ZubAdsIcon::InhouseGate(value), gate) << value;
+
+    for (const auto& [progress, isShown] : {std::pair{"1_7", false}, {"1_20", true}}) {
+        StartWithCreatives({"--progress", progress});
+        Play(std::string("tap OnClickSplashPlayBtn\nready\ndismiss\n") +
+             (isShown ? "tap ZubAdsIcon.OnClickAds" : "unreachable ZubAdsIcon.OnClickAds"));
+    }
+    EXPECT_THAT(Reports(), ElementsAre("1 1"));
+}
+
+}  // namespace
+}  // namespace lumen
