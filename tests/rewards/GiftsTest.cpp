@@ -70,5 +70,25 @@ TEST_F(GiftsTest, ASaleThatHidesItselfGivesBackTheMenusAndGoesOn) {
         EXPECT_EQ(FindObject(menu)->Get<Animator>().CurrentState(), std::string(menu) + "On");
 }
 
+/// A sale whose day ends while it is open closes by itself, and leaves the lobby as its close button does.
+TEST_F(GiftsTest, ASaleThatRunsOutWhileOpenGivesBackTheMenusAndGoesOn) {
+    Start({"--progress", "1_6", "--now", "2026-03-17T23:59:00"});
+    Prefs().SetFloat(PlayerClassifyController::TOTAL_IAP_SPENDED, 5);
+    Play("restart\nready\ntap OnClickSplashPlayBtn\nready\nuntil DailySalePack");
+    FindFirst<DailySalePack>()->OnClickClose();
+    Play("gone DailySalePack");
+
+    int goneOn = 0;
+    Use<World>().ActiveScene().FindAllBelow<DailySalePackController>(true).at(0)->OnClickPack1(
+        [&] { ++goneOn; });
+    Play("until DailySalePack\nwait 30");
+    EXPECT_TRUE(FindFirst<DailySalePack>());
+    EXPECT_EQ(goneOn, 0);
+    Play("gone DailySalePack 60\nwait 1");
+    EXPECT_EQ(goneOn, 1);
+    for (const char* menu : {"Left", "Right"})
+        EXPECT_EQ(FindObject(menu)->Get<Animator>().CurrentState(), std::string(menu) + "On");
+}
+
 }  // namespace
 }  // namespace lumen
