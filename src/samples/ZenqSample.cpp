@@ -282,8 +282,7 @@ void TestEventBatch::SendEvent() {
 void TestSetting::OnCreate() {
     SampleConsole::Info("TestSetting is here");
     ZenqClient::OnGetConfig().Add(*this, [](const ConfigResponse& config) {
-        SampleConsole::Info(
-            fmt::format("Environment: {}", config.environment == Environment::Production ? 0 : 1));
+        SampleConsole::Info("Environment: " + NameOf(config.environment));
     });
     ZenqClient::OnLoginSuccess().Add(*this, [] { SampleConsole::Info("Login Zenq Success"); });
 }

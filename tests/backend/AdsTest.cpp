@@ -122,6 +122,29 @@ TEST_F(ZenqInHouseAds, EachOperationTellsItsOutcome) {
     EXPECT_THAT(RequestsTo(std::string(sourcePath) + "?type=6"), SizeIs(6));
 }
 
+TEST_F(ZenqInHouseAds, AnEmptyCallbackIsSkippedWhateverTheAnswer) {
+    Settle();
+    const std::pair<const char*, HttpResponse> answered[] = {
+        {"/api/ads/config", {200, R"({"fileLimitCount":3})"}},
+        {"/api/ads/config", {200, ""}},
+        {"/api/ads/config", {503}},
+        {loadPath, {200, ""}},
+        {loadPath, {409}},
+        {"/api/ads/interact", {500}},
+        {sourcePath, {200, "0"}},
+        {sourcePath, {404}},
+    };
+    for (const auto& [path, answer] : answered) {
+        answers = {{path, answer}};
+        ZenqAds::GetConfig({});
+        ZenqAds::LoadAds(1, {}, {});
+        ZenqAds::ActionAds(AdsActionType::Show, ZenqAdsType::Icon, "camp_isles", {}, {});
+        ZenqAds::GetAdSource(6, {});
+        Play("wait 2.5");
+    }
+    EXPECT_THAT(RequestsTo(sourcePath), SizeIs(std::size(answered))) << "the requests still go out";
+}
+
 TEST_F(ZenqInHouseAds, TheStoreKeepsOneCreativeOfEachKindWhoseFileIsThere) {
     Settle({"--size", "900x1600"});
     ReplaceFile(PathOf("a.png"), "a");

@@ -167,6 +167,14 @@ TEST_F(ZenqServices, TheInstallChannelAndTheAttributionIdBecomeProperties) {
     EXPECT_THAT(RequestsTo("/api/user/update/install-channel").at(0).url,
                 testing::EndsWith("?installChannel=ads%20%26%20more&userClassify="));
     EXPECT_EQ(RequestsTo("/api/user/set").at(0).body, R"({"zenqid":"zenq id"})");
+
+    const auto update = [&] { ZenqUser::UpdateInstallChannel("store", "userA", OnError()); };
+    const std::pair<std::optional<HttpResponse>, const char*> cases[] = {
+        {{}, ""},
+        {refusal, "error 409 Taken;"},
+    };
+    for (const auto& [answer, expected] : cases)
+        EXPECT_EQ(Heard(update, "install-channel", answer), expected);
 }
 
 TEST_F(ZenqServices, ANotificationIsClaimedOnce) {
@@ -241,6 +249,7 @@ TEST_F(ZenqServices, AProgressScoreGoesOutOncePerIntervalAndItsEventIsClaimedOnc
     EXPECT_EQ(Heard(find("level7"), "ranking/events", garbage), "");
     EXPECT_EQ(Heard(find("level7"), "ranking/events", HttpResponse{200, R"({"rewards":[{"topRange":"1"}]})"}),
               "error 500 a rank range lacks its \"|\": 1;");
+    EXPECT_EQ(Heard(find("level7"), "ranking/events", refusal), "error 409 Taken;");
 
     // The ended event takes scores no more; it was given one before the clock moved.
     Play("clock -31536000");
@@ -269,6 +278,7 @@ TEST_F(ZenqServices, AProgressScoreGoesOutOncePerIntervalAndItsEventIsClaimedOnc
         Heard(finished, "finishes", HttpResponse{200, R"([{"topPlayerRawDatas":["a|b|c"]}])"}).substr(0, 10),
         "error 500 ");
     EXPECT_EQ(Heard(claim, "claim", refusal), "error 409 Taken;");
+    EXPECT_EQ(Heard(finished, "finishes", refusal), "error 409 Taken;");
 }
 
 TEST_F(ZenqServices, ATimelineEventRanksItsScoresAtOnce) {
@@ -282,16 +292,31 @@ TEST_F(ZenqServices, ATimelineEventRanksItsScoresAtOnce) {
                 OnError());
         };
     };
-    const auto post = [&](int score) {
-        return [this, score] {
+    const auto post = [&](int score, std::string event = "d4f7a2c9e1b8305a6c2e9f70") {
+        return [this, score, event] {
             ZenqEventTimeline::UpdateScoreAndGetLeaderBoard(
-                "d4f7a2c9e1b8305a6c2e9f70", score,
+                event, score,
                 [this](const std::vector<UserData>& rows) {
                     for (const UserData& row : rows) Note(fmt::format("{} {}", row.score, row.isSelf));
                 },
                 OnError());
         };
     };
+    const auto finished = [&] {
+        ZenqEventTimeline::GetFinishEvents(
+            [this](const std::vector<EventFinishedData>& events) {
+                for (const auto& done : events)
+                    Note(fmt::format("{} top {} {}", done.id, done.top, done.reward));
+            },
+            OnError());
+    };
+    const auto claim = [&] {
+        ZenqEventTimeline::ClaimReward("8e3b6f1c0a9d4725b3e8c0d1", OnDone(), OnError());
+    };
+    // The ended event ranked a score before the clock moved.
+    Play("clock -31536000");
+    EXPECT_EQ(Heard(post(60, "8e3b6f1c0a9d4725b3e8c0d1")), "60 true;");
+    Play("clock 31536000");
     const std::tuple<std::function<void()>, std::optional<HttpResponse>, const char*> cases[] = {
         {active(20), {}, "1;"},
         {active(1.5), {}, "0;"},
@@ -301,11 +326,20 @@ TEST_F(ZenqServices, ATimelineEventRanksItsScoresAtOnce) {
         {post(90), {}, "250 true;"},
         {post(1), HttpResponse{200, R"(["a|b"])"}, "error 500 "},
         {post(1), refusal, "error 409 Taken;"},
+        {finished, {}, "8e3b6f1c0a9d4725b3e8c0d1 top 1 coin:200;"},
+        {finished, garbage, "error 500 "},
+        {finished, refusal, "error 409 Taken;"},
+        {claim, {}, "done;"},
+        {claim, {}, "error 200 ;"},
+        {claim, garbage, "error 200 "},
+        {claim, refusal, "error 409 Taken;"},
     };
     for (const auto& [call, answer, expected] : cases)
         EXPECT_THAT(Heard(call, "/api/sdk/ranking/", answer), HasSubstr(expected));
     EXPECT_THAT(RequestsTo("ratingPoint=1.5"), SizeIs(1));
     EXPECT_THAT(RequestsTo("/leaderboard/d4f7a2c9e1b8305a6c2e9f70?score=250&rankingType=1"), SizeIs(1));
+    EXPECT_THAT(RequestsTo("/api/sdk/ranking/finishes?rankingType=1"), SizeIs(3));
+    EXPECT_THAT(RequestsTo("/api/sdk/ranking/claim/8e3b6f1c0a9d4725b3e8c0d1?rankingType=1"), SizeIs(4));
 }
 
 TEST_F(ZenqServices, TheRatingPointHasADecimalPointInEveryLanguage) {

@@ -6,6 +6,7 @@
 namespace lumen::Zenq {
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -27,6 +28,20 @@ TEST_F(ZenqSamples, TheMainSampleLogsInByHandAndStartsThePlayTimeAfresh) {
     Prefs().SetInt("is_first_session_time", 1);
     Play("tap Leaderboard\nuntil LeaderboardController\ntap Back\nuntil MainSampleController\nwait 1");
     EXPECT_FALSE(Prefs().HasKey("ZenqTotalTimePlay") || Prefs().HasKey("is_first_session_time"));
+}
+
+TEST_F(ZenqSamples, TheSettingSampleNamesTheEnvironmentOfEachConfiguration) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"environment":0})", "Environment: Production"},
+        {R"({"environment":1})", "Environment: Development"},
+    };
+    for (const auto& [config, line] : cases) {
+        answers[configPath] = {200, config};
+        log.clear();
+        Launch({"--scene", "MainSampleScene"});
+        Play("wait 2");
+        EXPECT_THAT(log, Contains(line)) << config;
+    }
 }
 
 TEST_F(ZenqSamples, AShowThatFindsNothingCallsNothingBack) {

@@ -136,6 +136,7 @@ void ZenqAds::GetConfig(std::function<void(const AdsConfig&)> callBack) {
     client->StartRoutine(client->SendRequest<AdsConfig>(
         RequestInfo(Url("/api/ads/config"), "GET"),
         [callBack](const std::optional<AdsConfig>& config) {
+            if (!callBack) return;
             if (!config) return callBack(AdsConfig());
             try {
                 callBack(*config);
@@ -143,7 +144,10 @@ void ZenqAds::GetConfig(std::function<void(const AdsConfig&)> callBack) {
                 callBack(AdsConfig());
             }
         },
-        [callBack](int, const std::string&) { callBack(AdsConfig()); }, true));
+        [callBack](int, const std::string&) {
+            if (callBack) callBack(AdsConfig());
+        },
+        true));
 }
 
 void ZenqAds::LoadAds(int type, std::function<void(const std::optional<Campaign>&)> onComplete,
@@ -177,8 +181,13 @@ void ZenqAds::GetAdSource(int type, std::function<void(int source)> onComplete) 
     static constexpr int outHouse = static_cast<int>(AdSourceType::OutHouse);
     client->StartRoutine(client->SendRequest<std::string>(
         std::move(request),
-        [onComplete](const std::string& text) { onComplete(ParseInt(Trim(text)).value_or(outHouse)); },
-        [onComplete](int, const std::string&) { onComplete(outHouse); }, true));
+        [onComplete](const std::string& text) {
+            if (onComplete) onComplete(ParseInt(Trim(text)).value_or(outHouse));
+        },
+        [onComplete](int, const std::string&) {
+            if (onComplete) onComplete(outHouse);
+        },
+        true));
 }
 
 }  // namespace lumen::Zenq

@@ -28,14 +28,6 @@ constexpr double reloginCheckInterval = 0.1;
 constexpr int retryAdjustNum = 5;
 constexpr float adjustInvokeTime = 30;
 
-std::string NameOf(Environment environment) {
-    switch (environment) {
-        case Environment::Production: return "Production";
-        case Environment::Development: return "Development";
-    }
-    return std::to_string(static_cast<int>(environment));
-}
-
 void ReplaceIfPositive(int& tunable, int value) {
     if (value > 0) tunable = value;
 }

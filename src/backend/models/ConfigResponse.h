@@ -7,6 +7,15 @@ namespace lumen::Zenq {
 
 enum class Environment { Production, Development };
 
+/// As the logs name it.
+inline std::string NameOf(Environment environment) {
+    switch (environment) {
+        case Environment::Production: return "Production";
+        case Environment::Development: return "Development";
+    }
+    return std::to_string(static_cast<int>(environment));
+}
+
 /// Addresses to which paths are appended. An empty one means "as it was".
 struct DomainConfig {
     std::string game;
