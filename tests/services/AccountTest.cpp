@@ -22,13 +22,17 @@ class Account : public GameTest {
 protected:
     static AccountTransactionController& Front() { return AccountTransactionController::Instance(); }
 
-    /// From the lobby, signs in through the notepad's button and the login sheet.
-    void SignInAs(const std::string& account) {
+    /// From the lobby, opens the login sheet through the notepad's button.
+    void OpenLoginSheet() {
         Play(
             "dismiss\ntap LobbyState.OnClickNotepad\ntap "
             "NotepadPanel.OnTabProfileClick\n"
-            "tap NotepadPanel.OnLoginClick\ntap SaveProgressPanel.OnClickSignIn\nuntil LoginSheet\ntype " +
-            account + "\ntap LoginSheet.OnClickConfirm");
+            "tap NotepadPanel.OnLoginClick\ntap SaveProgressPanel.OnClickSignIn\nuntil LoginSheet");
+    }
+    /// From the lobby, signs in through the notepad's button and the login sheet.
+    void SignInAs(const std::string& account) {
+        OpenLoginSheet();
+        Play("type " + account + "\ntap LoginSheet.OnClickConfirm");
     }
     void DoubleTap() { Play("tap 800 450\nwait 0.1\ntap 800 450\nwait 0.5"); }
     std::vector<std::string> Secrets() {
@@ -167,6 +171,34 @@ TEST_F(Account, AnOverlayThatEndsWithoutALoginReloadsTheLobbyAndGrantsNothing) {
     Play("wait 61\nabsent Processing\nready\nhas Gem 50");
 }
 
+// The player closes the overlay while the login's own sheet is still up. The result that comes after is not
+// shown: it neither reloads the lobby nor opens the reward screen, even in a level, and a first login's gems
+// are granted all the same.
+TEST_F(Account, AResultThatComesAfterTheOverlayClosedLeavesThePlayerWhereTheyAre) {
+    // The refused login plays on a folder of its own, since its provider stays logged in.
+    const TemporaryFolder refusedFolder;
+    for (const auto& [isRefused, gems] : {std::pair{true, 0}, {false, 50}}) {
+        SCOPED_TRACE(isRefused ? "refused" : "first login");
+        server = [isRefused](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (!isRefused || request.url.find("signInWithIdp") == std::string::npos) return {};
+            return HttpResponse{400, R"({"error": {"message": "USER_DISABLED"}})"};
+        };
+        Start({"--data", isRefused ? refusedFolder.Path() : folder.Path(), "--progress", "1_9"});
+        Play("tap OnClickSplashPlayBtn\nready");
+        OpenLoginSheet();
+        Play("wait 16");
+        DoubleTap();
+        Play("absent Processing\ntap TextField\ntype ana\ntap LoginSheet.OnClickConfirm");
+        Play("gone LoginSheet\nready\nwait 3\nabsent Double tap\nhas Gem " + std::to_string(gems));
+        EXPECT_FALSE(Front().IsOpen());
+
+        Play("level\nuntil GameController");
+        DoubleTap();
+        Play("wait 1\ngone RewardPanel 1\nuntil GameController 1");
+        Play("wait 61\ngone RewardPanel 1\nuntil GameController 1\nhas Gem " + std::to_string(gems));
+    }
+}
+
 TEST_F(Account, TheOtherLoginKeepsItsCredentialsSecretAndIsDroppedWhenNoLongerKnown) {
     Start({"--platform", "IOS", "--progress", "1_4"});
     AppleSignInController::Instance().QuickLoginWithFirebase();
@@ -183,6 +215,15 @@ TEST_F(Account, TheOtherLoginKeepsItsCredentialsSecretAndIsDroppedWhenNoLongerKn
     Start({"--platform", "IOS"});
     ASSERT_TRUE(
         driver->WaitUntil([] { return FirebaseServiceController::Instance().firebaseUser.has_value(); }));
+
+    // So does one days later; once the stored credential has run out, the player is shown signed out.
+    Play("clock 259200\nrestart");
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return FirebaseServiceController::Instance().firebaseUser.has_value(); }));
+    EXPECT_TRUE(AppleSignInController::IsLoggedIn());
+    Play("clock 5270400\nrestart");
+    ASSERT_TRUE(driver->WaitUntil([] { return !AppleSignInController::IsLoggedIn(); }));
+    EXPECT_FALSE(FirebaseServiceController::Instance().firebaseUser.has_value());
 
     // A user that the login no longer knows is signed out at the next start.
     Prefs().SetString(AppleSignInController::APPLE_USER_ID, "unknown");

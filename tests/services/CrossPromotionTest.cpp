@@ -37,6 +37,8 @@ protected:
 };
 
 TEST_F(CrossPromotion, ARepliedNameNeverReplacesAFileOfTheGameAndAnOddTypeIsSkipped) {
+    const std::string photo = "Pellwick-Screenshot639000000000000000.png";
+    ReplaceFile(PathOf(photo), "photo");
     server = [](const HttpRequest& request) -> std::optional<HttpResponse> {
         if (request.url.find("/api/camp/get") != std::string::npos) {
             return HttpResponse{
@@ -45,6 +47,8 @@ TEST_F(CrossPromotion, ARepliedNameNeverReplacesAFileOfTheGameAndAnOddTypeIsSkip
                 {"type": "5", "url": "http://services.invalid/x/1", "name": "data.dat"},
                 {"type": "1", "url": "http://services.invalid/x/2", "name": "../outside.png"},
                 {"type": "4", "url": "http://services.invalid/x/3", "name": "profile_pic.png"},
+                {"type": "4", "url": "http://services.invalid/x/6",
+                 "name": "Pellwick-Screenshot639000000000000000.png"},
                 {"type": "x4", "url": "http://services.invalid/x/4", "name": "odd.png"},
                 {"type": "4", "url": "http://services.invalid/x/5", "name": "poster.png"}]}]})"};
         }
@@ -59,6 +63,7 @@ TEST_F(CrossPromotion, ARepliedNameNeverReplacesAFileOfTheGameAndAnOddTypeIsSkip
     EXPECT_NE(save, "");
     EXPECT_FALSE(FileExists(folder.Path() + "/../outside.png"));
     EXPECT_FALSE(FileExists(PathOf("profile_pic.png")));
+    EXPECT_EQ(ReadFile(PathOf(photo)), "photo");
     EXPECT_FALSE(FileExists(PathOf("odd.png")));
     EXPECT_EQ(ReadFile(PathOf("poster.png")), "bytes");
     EXPECT_EQ(RequestsTo("/x/").size(), 1u);
@@ -92,16 +97,22 @@ TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterrupts
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_EQ(Use<Links>().Opened().back(), "market://details?id=com.velora.bloomyard");
 
-    // Over a screen that had stopped time, the image leaves it stopped.
-    SetTimeScale(0);
-    Campaigns().ShowInterstitial();
-    Play("until ZubInterstitialAds\ntap ZubInterstitialAds.OnClickClose\ngone ZubInterstitialAds");
-    EXPECT_EQ(TimeScale(), 0);
+    // Over a screen that had stopped time, the image and the video leave it stopped.
+    const std::pair<std::string, std::function<void()>> views[] = {
+        {"ZubInterstitialAds", [] { Campaigns().ShowInterstitial(); }},
+        {"ZubVideoAds", [] { Campaigns().ShowVideoAds({}, {}); }}};
+    for (const auto& [view, show] : views) {
+        SetTimeScale(0);
+        show();
+        Play(fmt::format("until {0}\nwait 8\ntap {0}.OnClickClose\ngone {0}", view));
+        EXPECT_EQ(TimeScale(), 0) << view;
+    }
     SetTimeScale(1);
-    ASSERT_EQ(Reports().size(), 3u);
+    ASSERT_EQ(Reports().size(), 4u);
     EXPECT_THAT(Reports()[0], testing::AnyOf("1 7", "1 6"));
     EXPECT_EQ(Reports()[1], "2 " + Reports()[0].substr(2));
     EXPECT_THAT(Reports()[2], testing::AnyOf("1 5", "1 4"));
+    EXPECT_THAT(Reports()[3], testing::AnyOf("1 7", "1 6"));
 }
 
 TEST_F(CrossPromotion, OfflineOneCachedVideoIsAllowedInALaunch) {

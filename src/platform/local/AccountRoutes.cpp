@@ -13,7 +13,9 @@ using Call = LocalServices::Call;
 
 constexpr int idTokenLifetime = 3600;
 constexpr int longLifetime = 60 * DateTime::secondsPerDay;
-constexpr int codeLifetime = 600;
+/// The game keeps the code and signs in with it again at every start, as a returning user does, so it lasts
+/// as long as the identity token that comes with it.
+constexpr int codeLifetime = longLifetime;
 constexpr size_t userIdLength = 28;
 constexpr size_t providerUserLength = 20;
 /// Drawn for the stand-in profiles, at the size the game asks for.

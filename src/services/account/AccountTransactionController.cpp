@@ -16,6 +16,14 @@ constexpr double doubleTapSeconds = 0.25;
 constexpr float disappearSeconds = 0.25f;
 constexpr int loginRewardGems = 50;
 constexpr const char* closeHint = "\n\n<color=#005ed2>Double tap to close.</color>";
+/// What the first-login reward's gems are logged as coming from.
+constexpr const char* rewardSource = "default";
+
+Pack LoginReward() {
+    return {.id = AccountTransactionController::loginRewardId,
+            .items = {static_cast<int>(BoostType::Gem)},
+            .amounts = {loginRewardGems}};
+}
 
 }  // namespace
 
@@ -30,7 +38,7 @@ void AccountTransactionController::Describe(Description& d) {
 }
 
 bool AccountTransactionController::IsOpen() const {
-    return panel->IsActive();
+    return panel->IsActive() && !hiding.IsRunning();
 }
 
 void AccountTransactionController::OpenTransactionOverlay() {
@@ -52,7 +60,10 @@ Task<> AccountTransactionController::ArmLater(int opening) {
     }
 }
 
+// A result that comes once the player has closed the overlay is not shown: arming a closed overlay would
+// reload the lobby at their next double tap, wherever they had gone on to.
 void AccountTransactionController::ShowStatus(const std::string& tittle, const std::string& message) {
+    if (!IsOpen()) return Log::Info("The overlay was closed before the login's result: {}", tittle);
     transactionStatus->SetText(tittle);
     detailStatus->SetText(message + closeHint);
     timeStamp = GameTime();
@@ -63,8 +74,14 @@ void AccountTransactionController::ShowStatus(const std::string& tittle, const s
 void AccountTransactionController::MergeCloudSave(std::string failTitle) {
     FirebaseServiceController::Instance().SaveDataToDatabase(
         Guard([this](const std::string& message, bool isEmpty) {
-            ShowStatus(isEmpty ? "Logged in successfull" : "Welcome back", message);
-            isFirstTimeLoggedIn = isEmpty;
+            if (IsOpen()) {
+                ShowStatus(isEmpty ? "Logged in successfull" : "Welcome back", message);
+                isFirstTimeLoggedIn = isEmpty;
+            } else if (isEmpty) {
+                // Too late for the overlay: a first login's gems come without the reward screen.
+                GrantPack(LoginReward(), rewardSource);
+                Send(KyxMessageType::OnDataChange);
+            }
         }),
         Guard([this, failTitle](const std::string& message) { ShowStatus(failTitle, message); }));
 }
@@ -83,10 +100,8 @@ void AccountTransactionController::OnUpdate() {
 void AccountTransactionController::Close() {
     autoClose = false;
     if (std::exchange(isFirstTimeLoggedIn, false)) {
-        const Pack reward{
-            .id = loginRewardId, .items = {static_cast<int>(BoostType::Gem)}, .amounts = {loginRewardGems}};
-        RewardPanel::Spawn(rewardPanel, reward,
-                           {.shouldClaim = true, .canShowAds = false, .adsName = "default", .skin = 2});
+        RewardPanel::Spawn(rewardPanel, LoginReward(),
+                           {.shouldClaim = true, .canShowAds = false, .adsName = rewardSource, .skin = 2});
     } else {
         SceneController::Instance().LoadMenu();
     }

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* loginFailTitle = "Failed to log in using Apple ID . Try again later";
 constexpr const char* mergeFailTitle = "Failed to log in using Apple ID. Try again later";
 constexpr int rawNonceLength = 32;
+/// What the authentication service answers for a provider's credential that it does not accept.
+constexpr const char* refusal = "INVALID_IDP_RESPONSE";
 
 void Show(const std::string& title, const std::string& message) {
     if (auto* front = AccountTransactionController::TryInstance()) front->ShowStatus(title, message);
@@ -51,10 +53,19 @@ Task<> AppleSignInController::CheckCredentialState() {
         Prefs().DeleteKey(APPLE_USER_ID);
     } else if (answer.state == Authorized) {
         SecureStorage& storage = Use<SecureStorage>();
+        std::string code = storage.Get(APPLE_AUTH_CODE).value_or("");
         FirebaseServiceController::Instance().SignInWithAppleId(
-            storage.Get(APPLE_TOKEN).value_or(""), storage.Get(APPLE_AUTH_CODE).value_or(""),
-            storage.Get(APPLE_RAW_NONCE).value_or(""), {}, {});
+            storage.Get(APPLE_TOKEN).value_or(""), code, storage.Get(APPLE_RAW_NONCE).value_or(""), {},
+            [code](const std::string& message) { ForgetRefusedUser(code, message); });
     }
+}
+
+// The service turned the stored credential down, so nobody is signed in this way: the notepad must not say
+// otherwise. A sign-in that failed on the way, or that a fresh login has overtaken, leaves the user stored.
+void AppleSignInController::ForgetRefusedUser(const std::string& code, const std::string& message) {
+    if (message.find(refusal) == message.npos || Use<SecureStorage>().Get(APPLE_AUTH_CODE) != code) return;
+    Log::Warning("The stored Apple sign-in was refused, and the player is signed out");
+    Prefs().DeleteKey(APPLE_USER_ID);
 }
 
 void AppleSignInController::LoginWithAppleIdAndFirebase() {

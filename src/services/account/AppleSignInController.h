@@ -30,6 +30,7 @@ private:
     Task<> LogIn();
     Task<> QuickLogIn();
     Task<> CheckCredentialState();
+    static void ForgetRefusedUser(const std::string& code, const std::string& message);
     /// Keeps the credential and signs in with it, then merges the cloud save.
     void SignInWith(const AppleIdClient::Credential& credential, const std::string& rawNonce);
 

@@ -47,8 +47,9 @@ constexpr const char* GET_ADS_LIST_URL = "/api/camp/get";
 constexpr const char* UPDATE_CAMP_URL = "/api/camp/update";
 /// What a creative's file may be; anything else could be taken for one of the game's own files.
 constexpr std::array creativeKinds = {".png", ".jpg", ".jpeg", ".mp4"};
-/// The game's own files of those kinds.
+/// The game's own files of those kinds: the profile picture, and the room photos by their prefix.
 constexpr std::array ownFiles = {"profile_pic.png"};
+constexpr std::array ownPrefixes = {"Pellwick-Screenshot"};
 
 int OsNumber() {
     return App().Options().platform == Platform::Android ? 1 : 2;
@@ -89,7 +90,9 @@ bool ZubAdsController::IsCreativeName(const std::string& name) {
     if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != name.npos ||
         name.find("..") != name.npos)
         return false;
-    if (std::ranges::find(ownFiles, name) != ownFiles.end()) return false;
+    if (std::ranges::find(ownFiles, name) != ownFiles.end() ||
+        std::ranges::any_of(ownPrefixes, [&](const char* prefix) { return name.starts_with(prefix); }))
+        return false;
     return std::ranges::any_of(creativeKinds, [&](const char* kind) { return name.ends_with(kind); });
 }
 
