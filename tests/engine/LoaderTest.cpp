@@ -135,6 +135,16 @@ TEST_F(Storage, PreferencesSurviveARestartAndAnUnreadableFileIsSetAside) {
     EXPECT_EQ(ReadFile(path + ".unreadable2"), "second");
 }
 
+TEST_F(Storage, AStoredNumberThatItsKindCannotHoldIsLeftOut) {
+    ReplaceFile(DataPath("preferences.json"),
+                R"({"huge": 1e300, "big": 3000000000, "count": 5, "half": 0.5})");
+    Start();
+    EXPECT_FALSE(Prefs().HasKey("huge"));
+    EXPECT_FALSE(Prefs().HasKey("big"));
+    EXPECT_EQ(Prefs().GetInt("count"), 5);
+    EXPECT_EQ(Prefs().GetFloat("half"), 0.5f);
+}
+
 TEST_F(Storage, AFolderThatIsHeldOrCannotBeWrittenIsRefused) {
     const auto opening = [](const std::string& path) { return [path] { DataFolder{path}; }; };
     EXPECT_THAT(opening(folder.Path()),

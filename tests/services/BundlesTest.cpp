@@ -6,6 +6,7 @@
 #include "platform/bundles/AssetBundles.h"
 #include "services/assets/AddressableAssetBundleMonitor.h"
 #include "services/assets/DownloadAssetPanel.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "support/ServicesProcess.h"
 
@@ -166,6 +167,20 @@ TEST_F(Bundles, TheLobbyPrefetchesPastAFailureAndSharesItsDownloads) {
     EXPECT_THAT(ServersAsked(), ElementsAre("bundles"));
     EXPECT_THAT(analytics, Contains(StartsWith("a_failed_download_assets Hotel2=")));
     EXPECT_THAT(analytics, Contains(StartsWith("a_completed_download_assets Hotel3=")));
+}
+
+class BundleCatalogue : public EngineTest {};
+
+TEST_F(BundleCatalogue, ASizeThatNoDownloadCanHaveIsRefused) {
+    for (const char* size : {"-1", "1e20", "2.5e93"}) {
+        Use<Resources>().Overlay(
+            "data/bundles.json",
+            fmt::format(
+                R"([{{"label": "Big", "file": "big.zip", "size": {}, "sha256": "", "onDevice": false}}])",
+                size));
+        EXPECT_THROW(AssetBundles(folder.Path() + "/packed", folder.Path() + "/bundles"), std::range_error)
+            << size;
+    }
 }
 
 }  // namespace

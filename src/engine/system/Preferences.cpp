@@ -1,11 +1,23 @@
 #include "engine/system/Preferences.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/system/Files.h"
 
 namespace lumen {
+namespace {
+
+/// A number that its kind cannot hold is left out, as a value of another type is.
+template <class T>
+bool Fits(const nlohmann::json& value) {
+    const auto number = value.get<double>();
+    return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
+}
+
+}  // namespace
 
 Preferences::Preferences(std::string file) : path(std::move(file)) {
     if (!FileExists(path)) return;
@@ -15,8 +27,8 @@ Preferences::Preferences(std::string file) : path(std::move(file)) {
         return;
     }
     for (const auto& [key, value] : stored.items()) {
-        if (value.is_number_integer()) values[key] = value.get<int>();
-        if (value.is_number_float()) values[key] = value.get<float>();
+        if (value.is_number_integer() && Fits<int>(value)) values[key] = value.get<int>();
+        if (value.is_number_float() && Fits<float>(value)) values[key] = value.get<float>();
         if (value.is_string()) values[key] = value.get<std::string>();
     }
 }

@@ -26,7 +26,10 @@ bool AssetBundles::Entry::Matches(const std::string& bytes) const {
 AssetBundles::AssetBundles(std::string packedFolder, std::string downloadFolder)
     : packedFolder(std::move(packedFolder)), downloadFolder(std::move(downloadFolder)) {
     for (const Json& row : ParseJson(LoadTextResource("bundles").value())) {
-        Entry& entry = catalogue[row.at("label")] = {row.at("file"), row.at("size"), row.at("sha256")};
+        // A size that no count of bytes can be is refused, not converted.
+        size_t size = 0;
+        ReadJson(row.at("size"), size);
+        Entry& entry = catalogue[row.at("label")] = {row.at("file"), size, row.at("sha256")};
         if (row.at("onDevice")) {
             entry.isInstalled = Use<Resources>().Mount(PackedPath(entry));
         } else {
