@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "lobby/tutorials/TutorialStates.h"
 
 namespace lumen {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr float holeSize = 120;
 /// Far more than any screen, for a button that must take every tap.
 constexpr float everywhere = 6000;
+/// Seconds of real time.
+constexpr double controlPatience = 2;
 
 bool IsBelow(const Object& object, const Object& ancestor) {
     for (const Object* at = &object; at; at = at->Parent()) {
@@ -81,6 +84,10 @@ void TutorialFocus::OnCreate() {
     if (speech) speechHeight = std::fabs(speech->position.y);
 }
 
+void TutorialFocus::OnEnable() {
+    enabledAt = RealTime();
+}
+
 Control* TutorialFocus::FindControl() const {
     if (control.empty()) return nullptr;
     const Canvas* own = Owner().FindAbove<Canvas>();
@@ -109,7 +116,9 @@ void TutorialFocus::OnArrange() {
         hand->scale.y = center.y < 0 ? -1.0f : 1.0f;
     }
     if (proxy) {
-        proxy->size = InPixelsOf(*proxy, world).Size();
+        // While a step comes up its tap would be ignored, and the control must not act alone.
+        const auto* step = Owner().TryGet<EventTutorialState>();
+        proxy->size = step && step->hasClickChangeState ? Vec2(0) : InPixelsOf(*proxy, world).Size();
         proxy->SetWorldPosition({center.x, center.y, proxy->WorldPosition().z});
     }
     // The bubble keeps clear of what it talks about.
@@ -117,10 +126,18 @@ void TutorialFocus::OnArrange() {
 }
 
 void TutorialFocus::FollowNothing() const {
-    if (spotlight) spotlight->SetActive(false);
+    if (spotlight) {
+        // The hole goes far below the view, and the shade darkens all of it.
+        constexpr float enlarged = 3;
+        spotlight->scale = Vec2(enlarged);
+        spotlight->position = {0, -everywhere / enlarged, spotlight->position.z};
+    }
     if (hand) hand->SetActive(false);
+    if (speech) speech->position.y = speechHeight;
+    // A control that is on its way gets a moment before any tap would do in its place.
+    const bool isLate = control.empty() || RealTime() - enabledAt >= controlPatience;
     if (proxy) {
-        proxy->size = Vec2(everywhere);
+        proxy->size = Vec2(isLate ? everywhere : 0);
         proxy->position = {0, 0, proxy->position.z};
     }
 }
