@@ -4,6 +4,7 @@
 #include "foundation/Foundation.h"
 #include "foundation/widgets/AnimationControllers.h"
 #include "level/boosts/BuyBoostPanel.h"
+#include "lobby/tutorials/TutorialProxies.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -27,6 +28,7 @@ void BoostScript::Describe(Description& d) {
     d.Field("type", &BoostScript::type);
     d.Field("isPauseMode", &BoostScript::isPauseMode);
     d.Field("buyPanel", &BoostScript::buyPanel);
+    d.Field("tutorial", &BoostScript::tutorial);
     d.Field("boostDisableSprite", &BoostScript::boostDisableSprite);
     d.Field("boostSelectSprite", &BoostScript::boostSelectSprite);
     d.Field("boostDefaultSprite", &BoostScript::boostDefaultSprite);
@@ -48,6 +50,15 @@ void BoostScript::OnEnable() {
     // Also at once, or the toggle would open with the face it had last.
     Display();
     SetDisplayState();
+    IntroduceBoost();
+}
+
+void BoostScript::IntroduceBoost() {
+    DataController& data = DataController::Instance();
+    // The boost's number is the marker of its tutorial.
+    if (!tutorial || !IsUnlocked(type) || !data.Data().AddMarker(IdOf(type))) return;
+    data.SaveData();
+    tutorial.Instantiate().booster = *this;
 }
 
 void BoostScript::OnDisable() {

@@ -9,6 +9,7 @@
 namespace lumen {
 
 class BoneAnimationController;
+class BoosterTutorial;
 class BuyBoostPanel;
 class Image;
 class Text;
@@ -31,10 +32,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Display() const;
+    void IntroduceBoost();
 
     /// Set on the pause screen's toggles.
     bool isPauseMode = false;
     Template<BuyBoostPanel> buyPanel;
+    /// Shown the first time the toggle opens with the boost unlocked.
+    Template<BoosterTutorial> tutorial;
     Sprite boostDisableSprite, boostSelectSprite, boostDefaultSprite;
     Ref<BoneAnimationController> animation;
     Ref<Object> effect, icon, stock, pickedMark, emptyMark, lockMark;

@@ -35,6 +35,8 @@ void GamePlayTutorial::OnDisable() {
 void GamePlayTutorial::Handle(const Message& message) {
     if (message.data.empty() || !Contains(message.Get<std::vector<int>>(), Value())) return;
     isCompleted = true;
+    // Another copy of the trigger, on a second station of the kind, may have fired on the same message.
+    if (DataController::Instance().Data().HasMarker(id)) return UnRegister();
     tutorial.Instantiate();
     UnRegister();
 }
@@ -51,9 +53,9 @@ void GamePlayOrderTutorial::Describe(Description& d) {
 
 void PrepareLevelForTutorial::Describe(Description& d) {
     Component::Describe(d);
-    d.Field("customerController", &PrepareLevelForTutorial::customerController);
+    d.Optional("customerController", &PrepareLevelForTutorial::customerController);
     d.Field("waitingCustomers", &PrepareLevelForTutorial::waitingCustomers);
-    d.Field("restRoom", &PrepareLevelForTutorial::restRoom);
+    d.Optional("restRoom", &PrepareLevelForTutorial::restRoom);
     d.Field("dirtyRooms", &PrepareLevelForTutorial::dirtyRooms);
 }
 

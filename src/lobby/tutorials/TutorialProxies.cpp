@@ -105,7 +105,7 @@ void UpgradePanelTutorial::OnClickCloseBtn() const {
 
 void BoosterTutorial::Describe(Description& d) {
     Component::Describe(d);
-    d.Field("booster", &BoosterTutorial::booster);
+    d.Optional("booster", &BoosterTutorial::booster);
     d.Field("timeStamp", &BoosterTutorial::timeStamp);
     d.Handler("OnClickBooster", &BoosterTutorial::OnClickBooster);
     d.Handler("OnClickPlay", &BoosterTutorial::OnClickPlay);

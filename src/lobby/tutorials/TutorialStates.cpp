@@ -19,7 +19,7 @@ constexpr double bubbleTapGap = 0.5;
 void TutorialStep::Describe(Description& d) {
     State::Describe(d);
     d.Field("key", &TutorialStep::key);
-    d.Field("dialog", &TutorialStep::dialog);
+    d.Optional("dialog", &TutorialStep::dialog);
     d.Field("delay", &TutorialStep::delay);
     d.Field("childs", &TutorialStep::childs);
 }

@@ -61,7 +61,7 @@ void TutorialCameraAssign::OnCreate() {
 
 void RightHandSlotTrack::Describe(Description& d) {
     Component::Describe(d);
-    d.Field("target", &RightHandSlotTrack::target);
+    d.Optional("target", &RightHandSlotTrack::target);
 }
 
 void RightHandSlotTrack::OnStart() {
@@ -73,10 +73,10 @@ void RightHandSlotTrack::OnStart() {
 void TutorialFocus::Describe(Description& d) {
     Component::Describe(d);
     d.Field("control", &TutorialFocus::control);
-    d.Field("spotlight", &TutorialFocus::spotlight);
-    d.Field("hand", &TutorialFocus::hand);
-    d.Field("proxy", &TutorialFocus::proxy);
-    d.Field("speech", &TutorialFocus::speech);
+    d.Optional("spotlight", &TutorialFocus::spotlight);
+    d.Optional("hand", &TutorialFocus::hand);
+    d.Optional("proxy", &TutorialFocus::proxy);
+    d.Optional("speech", &TutorialFocus::speech);
     d.Field("padding", &TutorialFocus::padding);
 }
 
@@ -88,20 +88,20 @@ void TutorialFocus::OnEnable() {
     enabledAt = RealTime();
 }
 
-Control* TutorialFocus::FindControl() const {
+Object* TutorialFocus::FindTarget() const {
     if (control.empty()) return nullptr;
     const Canvas* own = Owner().FindAbove<Canvas>();
     for (Control* found : FindAll<Control>()) {
         if (!found->IsRunning() || (own && IsBelow(found->Owner(), own->Owner()))) continue;
-        if (Answers(*found, control)) return found;
+        if (Answers(*found, control)) return &found->Owner();
     }
-    return nullptr;
+    return FindObject(control);
 }
 
 void TutorialFocus::OnArrange() {
-    const Control* target = FindControl();
+    const Object* target = FindTarget();
     if (!target) return FollowNothing();
-    const Rect world = WorldBoundsOf(target->Owner());
+    const Rect world = WorldBoundsOf(*target);
     const Vec2 center = world.Center();
     if (spotlight) {
         spotlight->SetActive(true);

@@ -4,8 +4,6 @@
 
 namespace lumen {
 
-class Control;
-
 /// Sorts a tutorial's canvas apart from the screens that it explains.
 class TutorialCameraAssign : public Component {
 public:
@@ -38,9 +36,10 @@ class TutorialFocus : public Component {
 public:
     static void Describe(Description& d);
 
-    /// The first reachable control outside the tutorial that has this handler ("LobbyState.OnClickPlay", or
-    /// only "OnClickPlay") or that lies on an object of this name.
-    Control* FindControl() const;
+    /// The first running control outside the tutorial that has this handler ("LobbyState.OnClickPlay", or
+    /// only "OnClickPlay") or that lies on an object of this name; else the first active object of this name,
+    /// for a step that shows what cannot be tapped.
+    Object* FindTarget() const;
 
     std::string control;
     Ref<Object> spotlight, hand, proxy, speech;

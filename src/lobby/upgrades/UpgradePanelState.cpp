@@ -50,6 +50,7 @@ void UpgradePanelState::Describe(Description& d) {
     d.Field("upgradeBtnFinishPanel", &UpgradePanelState::upgradeBtnFinishPanel);
     d.Field("watchAdsBtn", &UpgradePanelState::watchAdsBtn);
     d.Field("noCoinPanel", &UpgradePanelState::noCoinPanel);
+    d.Field("upgradeTut", &UpgradePanelState::upgradeTut);
     d.Field("downloadPanel", &UpgradePanelState::downloadPanel);
     d.Field("openClip", &UpgradePanelState::openClip);
     d.Field("spendClip", &UpgradePanelState::spendClip);
@@ -115,6 +116,7 @@ Routine UpgradePanelState::SelectAfterDelay() {
     if (!data.Data().HasMarker(marker) && levels.LatestKey() != beforeFirstUpgrade) {
         data.Data().AddMarker(marker);
         data.SaveData();
+        upgradeTut.Instantiate();
     }
     SelectElementWithId(due->itemId);
     for (const ChooseScrollRect* list : activeUpgradePanel->FindAllBelow<ChooseScrollRect>())
