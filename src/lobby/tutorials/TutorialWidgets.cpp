@@ -26,7 +26,7 @@ bool IsBelow(const Object& object, const Object& ancestor) {
 
 bool Answers(const Control& control, const std::string& name) {
     for (const std::string& label : control.HandlerLabels()) {
-        if (label == name || label.ends_with("." + name) || label.starts_with(name + "(")) return true;
+        if (label == name || label.ends_with("." + name)) return true;
     }
     return control.Owner().name == name;
 }

@@ -1,6 +1,7 @@
 #include "lobby/upgrades/UpgradePanelState.h"
 
 #include "engine/Engine.h"
+#include "lobby/tutorials/TutorialStates.h"
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LevelEntry.h"
 #include "lobby/upgrades/NoCoinPanel.h"
@@ -113,7 +114,9 @@ Routine UpgradePanelState::SelectAfterDelay() {
     }
     DataController& data = DataController::Instance();
     const int marker = due->itemId + due->level;
-    if (!data.Data().HasMarker(marker) && levels.LatestKey() != beforeFirstUpgrade) {
+    // While another tutorial leads the way here, the hint waits for the next visit.
+    const bool isTutorialOn = FindFirst<TutorialStep>() || FindFirst<TimeDelayTutorialState>();
+    if (!data.Data().HasMarker(marker) && levels.LatestKey() != beforeFirstUpgrade && !isTutorialOn) {
         data.Data().AddMarker(marker);
         data.SaveData();
         upgradeTut.Instantiate();
