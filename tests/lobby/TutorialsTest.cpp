@@ -177,3 +177,79 @@ TEST_F(LevelTutorials, TheStagedFirstLevelSeatsItsGuestsOutsideTheLevelsCount) {
 
 }  // namespace
 }  // namespace lumen
+
+namespace lumen {
+namespace {
+
+/// The opening, a tap at a time, as a new player follows it.
+const std::vector<std::string> opening = {
+    "tap GreetingTutorialState.OnClickChangeState\nwait 1",
+    "tap LobbyTutorial.OnClickPlayBtn1\nuntil PlayState 30\nuntil AwaitSay\nwait 1",
+    "tap EventTutorialState.OnClickChangeState\nuntil AwaitPoint/Proxy\nwait 1",
+    "tap AwaitPoint/Proxy\nwait 1",
+    "tap RestRoom.OnSelectRoom\nwait 3",
+    "tap CustomerFactory.OnSelectCheckInLine\nwait 1",
+    "tap RestRoom.OnSelectRoom\nwait 1",
+    "tap CleanRoom.OnSelectRoom\nwait 1",
+    "tap RestRoom.OnSelectRoom\nwait 1",
+    "tap GreetingTutorialState.OnClickChangeState\nautoplay\nuntil WinState\nwait 4",
+    "tap WinState/Continue\nuntil LobbyState\nready\nuntil GreetingTutorialState 10",
+    "tap GreetingTutorialState.OnClickChangeState\nwait 1",
+    "tap LobbyTutorial.OnClickNotepadBtn\nwait 2",
+    "tap DecorationTaskTutorial.OnClick\nwait 3",
+};
+
+class Opening : public GameTest, public testing::WithParamInterface<size_t> {
+protected:
+    /// Follows whatever a tutorial points at, or else plays, until a level runs.
+    void PlayOn() {
+        for (int tap = 0; tap < 12 && !FindObject("PlayState"); ++tap) {
+            Play("wait 2");
+            if (FindFirst<GameController>()) {
+                Play("until PlayState 30");
+                break;
+            }
+            const auto controls = Driver::Tappables();
+            const auto led = std::ranges::find_if(controls, [](const Driver::Tappable& control) {
+                return std::ranges::any_of(control.handlers, [](const std::string& label) {
+                    return label.find("Tutorial") != std::string::npos;
+                });
+            });
+            if (led != controls.end()) {
+                driver->Tap(led->point);
+            } else if (FindObject("PlayPanelState")) {
+                Play("tap PlayPanelState.OnClickPlay");
+            } else {
+                Play("tap LobbyState.OnClickPlay");
+            }
+        }
+        ASSERT_NE(FindObject("PlayState"), nullptr);
+        EXPECT_THAT(Play("autoplay"), testing::AnyOf("win\n", "lose\n"));
+    }
+};
+
+TEST_P(Opening, AQuitAtAnyStepLeavesAGameThatPlaysOn) {
+    Start();
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState");
+    for (size_t step = 0; step < GetParam(); ++step) Play(opening.at(step));
+    Play("restart\nready\ntap OnClickSplashPlayBtn\nready");
+    PlayOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Opening, testing::Range(size_t{0}, opening.size() + 1));
+
+class OpeningTaps : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OpeningTaps, RandomTapsNeverHoldTheGameWithNothingToTap) {
+    Start({"--seed", std::to_string(GetParam())});
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState");
+    for (int round = 0; round < 8; ++round) {
+        Play("monkey 40\nwait 3");
+        EXPECT_TRUE(TimeScale() == 1 || !Driver::Tappables().empty()) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OpeningTaps, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace lumen

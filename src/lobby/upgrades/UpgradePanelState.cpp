@@ -1,9 +1,9 @@
 #include "lobby/upgrades/UpgradePanelState.h"
 
 #include "engine/Engine.h"
-#include "lobby/tutorials/TutorialStates.h"
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LevelEntry.h"
+#include "lobby/tutorials/TutorialStates.h"
 #include "lobby/upgrades/NoCoinPanel.h"
 #include "lobby/upgrades/UpgradeElement.h"
 #include "lobby/upgrades/UpgradeStats.h"
