@@ -253,3 +253,52 @@ INSTANTIATE_TEST_SUITE_P(Seeds, OpeningTaps, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace lumen
+
+namespace lumen {
+namespace {
+
+using LobbyTutorials = LobbyTest;
+
+TEST_F(LobbyTutorials, TheBoxesOfLevels10And20LeadToTheRelaxCornerAndTheDailyMissions) {
+    const struct {
+        LevelKey won;
+        int marker;
+        const char* lit;
+        const char* opens;
+    } cases[] = {{{1, 10}, 17, "LobbyTutorial.OnClickRelaxConnerBtn", "VideoAdsPanelController"},
+                 {{1, 20}, 18, "LobbyTutorial.OnClickDailyMissionBtn", "QuestPanel"}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.marker);
+        Start({"--progress", LevelKey{given.won.chapter, given.won.id + 1}.ToString()});
+        for (const int earlier : {17, 18}) std::erase(Player().Data().tutorialsData, earlier);
+        ArriveAfterWinning(given.won);
+        Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil GreetingTutorialState 5\nwait 1");
+        EXPECT_TRUE(Player().Data().HasMarker(given.marker));
+        Play(fmt::format("tap {}\nuntil {} 5", given.lit, given.opens));
+        EXPECT_EQ(TimeScale(), 1);
+    }
+}
+
+TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotels) {
+    Start({"--progress", "2_1"});
+    std::erase(Player().Data().tutorialsData, 100001);
+    std::erase(Player().Data().tutorialsData, 10000);
+    ArriveAfterWinning({1, 30});
+    Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil NewHotelPanel 5\nwait 1");
+    Play("tap NewHotelPanel.OnClickClose\nuntil GreetingTutorialState 5\nwait 1");
+    Play("tap LobbyTutorial.OnClickSwitchZone\nuntil SelectHotelState 5");
+}
+
+TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTry) {
+    Enter("1_7");
+    std::erase(Player().Data().tutorialsData, IdOf(BoostType::MoveSpeed));
+    Play("dismiss\nset MoveSpeed 0\ntap LobbyState.OnClickPlay\nuntil BoosterTutorial 5\nwait 1");
+    EXPECT_EQ(Player().GetCollectibleQuantity(BoostType::MoveSpeed), 1);
+    Play("tap BoosterTutorial.OnClickBooster\nwait 1");
+    EXPECT_TRUE(Levels().HasBoost(BoostType::MoveSpeed));
+    Play("tap BoosterTutorial.OnClickPlay\nuntil PlayState 30");
+    EXPECT_TRUE(Player().Data().HasMarker(IdOf(BoostType::MoveSpeed)));
+}
+
+}  // namespace
+}  // namespace lumen

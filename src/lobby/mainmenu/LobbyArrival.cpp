@@ -67,6 +67,7 @@ Task<> LobbyState::Arrive() {
     blockLobby->SetActive(true);
     ActOnReturnCode();
     SpawnFirstVisitTutorial();
+    CheckAndSpawnWorldTutorial();
     co_await RealSeconds(blockerLingers);
     if (IsAlive()) blockLobby->SetActive(false);
 }
