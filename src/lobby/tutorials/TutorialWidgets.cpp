@@ -112,8 +112,9 @@ void TutorialFocus::OnArrange() {
     if (hand) {
         hand->SetActive(true);
         hand->SetWorldPosition({center.x, center.y, hand->WorldPosition().z});
-        // Near the bottom the hand reaches down from above, so that it stays on the screen.
+        // The hand reaches in from the middle of the screen, so that it stays on it.
         hand->scale.y = center.y < 0 ? -1.0f : 1.0f;
+        hand->flipped = center.x > 0;
     }
     if (proxy) {
         // While a step comes up its tap would be ignored, and the control must not act alone.
