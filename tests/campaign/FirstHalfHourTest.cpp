@@ -23,8 +23,8 @@ constexpr const char* ways[] = {"OnClickReceiveReward",
                                 "LobbyState.OnClickPlay"};
 
 /// The later tutorials of the lobby and of the levels, by their markers.
-constexpr int laterMarkers[] = {17,      1000000, 2000000, 3000000, 9999900,
-                                9999901, 9999902, 9999910, 9999920, 9999921};
+constexpr int laterMarkers[] = {17,      4000000, 5000000, 1000000, 2000000, 3000000,
+                                9999900, 9999901, 9999902, 9999910, 9999920, 9999921};
 
 class FirstHalfHour : public GameTest {
 protected:

@@ -161,7 +161,8 @@ void PrepareProgress(Driver& driver, const std::string& levelKey) {
     for (const Seen& tutorial : seen) {
         if (tutorial.after < next) data.Data().AddMarker(tutorial.marker);
     }
-    for (const BoostType boost : {BoostType::MoveSpeed, BoostType::WorkSpeed, BoostType::GoldEarn}) {
+    for (const BoostType boost : {BoostType::MoveSpeed, BoostType::WorkSpeed, BoostType::GoldEarn,
+                                  BoostType::Magic, BoostType::Candy}) {
         if (BoostDataController::Instance().IsBoostUnlocked(boost)) data.Data().AddMarker(IdOf(boost));
     }
     data.SaveData();

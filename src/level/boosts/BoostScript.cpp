@@ -17,6 +17,14 @@ bool IsUnlocked(BoostType type) {
     return BoostDataController::Instance().IsBoostUnlocked(type);
 }
 
+/// The boost's number is the marker of its tutorial, which is shown the first time the boost can be used.
+bool IsFirstChance(BoostType type) {
+    DataController& data = DataController::Instance();
+    if (!IsUnlocked(type) || !data.Data().AddMarker(IdOf(type))) return false;
+    data.SaveData();
+    return true;
+}
+
 int StockOf(BoostType type) {
     return DataController::Instance().GetCollectibleQuantity(type);
 }
@@ -54,11 +62,7 @@ void BoostScript::OnEnable() {
 }
 
 void BoostScript::IntroduceBoost() {
-    DataController& data = DataController::Instance();
-    // The boost's number is the marker of its tutorial.
-    if (!tutorial || !IsUnlocked(type) || !data.Data().AddMarker(IdOf(type))) return;
-    data.SaveData();
-    tutorial.Instantiate().booster = *this;
+    if (tutorial && IsFirstChance(type)) tutorial.Instantiate().booster = *this;
 }
 
 void BoostScript::OnDisable() {
@@ -123,6 +127,7 @@ void BoostInGameScript::Describe(Description& d) {
     d.Field("audioClip", &BoostInGameScript::audioClip);
     d.Field("count", &BoostInGameScript::count);
     d.Field("buyPanel", &BoostInGameScript::buyPanel);
+    d.Field("tutorial", &BoostInGameScript::tutorial);
     d.Field("size", &BoostInGameScript::size);
     d.Handler("OnClick", &BoostInGameScript::OnClick);
 }
@@ -131,6 +136,7 @@ void BoostInGameScript::OnEnable() {
     if (!IsUnlocked(type)) return Owner().SetActive(false);
     Subscribe(this, KyxMessageType::OnDataChange);
     ShowBoostQuantity();
+    if (tutorial && IsFirstChance(type)) tutorial.Instantiate();
 }
 
 void BoostInGameScript::OnDisable() {

@@ -79,6 +79,8 @@ private:
     Sound audioClip;
     Ref<Text> count;
     Template<BuyBoostPanel> buyPanel;
+    /// Shown the first time the item can be used, with one to try.
+    Template<> tutorial;
     /// Of the count's font.
     float size = 30;
 };
