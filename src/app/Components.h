@@ -13,6 +13,7 @@ void RegisterQueueComponents(Registry& registry);
 void RegisterRewardComponents(Registry& registry);
 void RegisterScreenComponents(Registry& registry);
 void RegisterServiceComponents(Registry& registry);
+void RegisterTutorialComponents(Registry& registry);
 void RegisterUpgradeComponents(Registry& registry);
 
 }  // namespace lumen

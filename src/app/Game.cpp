@@ -22,6 +22,7 @@ void SetUpGame(const std::string& servicesUrl) {
     RegisterUpgradeComponents(registry);
     RegisterRewardComponents(registry);
     RegisterMenuComponents(registry);
+    RegisterTutorialComponents(registry);
 }
 
 void StartGame(const std::string& scene) {

@@ -9,6 +9,7 @@
 #include "level/queues/WelcomeGate.h"
 #include "level/stations/RestRoom.h"
 #include "levels/LevelPlan.h"
+#include "lobby/tutorials/TutorialWidgets.h"
 #include "support/GameTest.h"
 
 namespace lumen {
@@ -185,6 +186,24 @@ TEST_P(EachQueue, AGuestWhoGivesUpIsCountedAndMovesOn) {
     EXPECT_EQ(Game().noServeCount, name == "Gate" ? 0 : 1);
 }
 
+TEST_P(EachQueue, TheFirstGuestInLineBringsTheStationsHintOnce) {
+    const std::map<std::string, int> markers = {
+        {"Gate", 9999925}, {"Garden", 9999923}, {"Stall", 9999926}, {"Floats", 9999924}, {"Rank", 9999922}};
+    const auto hints = [] {
+        return std::ranges::count_if(FindAll<TutorialFocus>(), [](const TutorialFocus* focus) {
+            return focus->control.find(".OnSelect") != std::string::npos;
+        });
+    };
+    if (name == "Stall") RunUntil([&] { return Station(name).isPlaying; });
+    HeadOf(name);
+    RunUntil([&] { return hints() == 1; });
+    EXPECT_TRUE(DataController::Instance().Data().HasMarker(markers.at(name)));
+    // The hint points while play goes on, and is gone a few seconds later.
+    EXPECT_EQ(TimeScale(), 1);
+    driver->Wait(6);
+    EXPECT_EQ(hints(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stations, EachQueue,
                          testing::Values(Case{"Gate", "preCheckInMachines: Gate", CustomerState::PreCheckIn},
                                          Case{"Garden", "preMachines: [Garden]", CustomerState::Ordering},
@@ -192,6 +211,17 @@ INSTANTIATE_TEST_SUITE_P(Stations, EachQueue,
                                               CustomerState::PreCheckOut},
                                          Case{"Floats", "postMachine: Floats", CustomerState::Done},
                                          Case{"Rank", "postMachine: Rank", CustomerState::Done}));
+
+TEST_F(QueueTest, TwoGardensGiveOneHint) {
+    Open("preMachines: [Garden, OtherGarden]");
+    HeadOf("Garden");
+    driver->Wait(1.5);
+    EXPECT_EQ(std::ranges::count_if(FindAll<TutorialFocus>(),
+                                    [](const TutorialFocus* focus) {
+                                        return focus->control == "FlowerGarden.OnSelectPreMachine";
+                                    }),
+              1);
+}
 
 TEST_F(QueueTest, AGuestIsReleasedByOneGardenBeforeItIsGivenToTheNext) {
     Open("preMachines: [Garden, OtherGarden]");

@@ -35,6 +35,8 @@ protected:
 
 TEST_F(Loop, AFreshSaveIsPaidForItsFirstSixLevels) {
     Start();
+    // The way of the tutorials is played in Tutorials.*; here the first levels are played as any others.
+    for (const int seen : {19, 9999990, 9999991, 20}) Player().Data().AddMarker(seen);
     int coins = Player().Coin(), gems = Player().Gem(), stars = 0;
     Play("tap OnClickSplashPlayBtn\nready");
     for (int id = 1; id <= 6; ++id) {

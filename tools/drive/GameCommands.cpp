@@ -151,6 +151,20 @@ void PrepareProgress(Driver& driver, const std::string& levelKey) {
             data.SetItemLevel(upgrade->itemId, upgrade->level);
         }
     }
+    // The tutorials of the way there have been seen.
+    struct Seen {
+        LevelKey after;
+        int marker;
+    };
+    constexpr Seen seen[] = {{{1, 1}, 19},  {{1, 1}, 9999990}, {{1, 2}, 9999991}, {{1, 3}, 20},
+                             {{1, 10}, 17}, {{1, 20}, 18},     {{1, 30}, 1}};
+    for (const Seen& tutorial : seen) {
+        if (tutorial.after < next) data.Data().AddMarker(tutorial.marker);
+    }
+    for (const BoostType boost : {BoostType::MoveSpeed, BoostType::WorkSpeed, BoostType::GoldEarn,
+                                  BoostType::Magic, BoostType::Candy}) {
+        if (BoostDataController::Instance().IsBoostUnlocked(boost)) data.Data().AddMarker(IdOf(boost));
+    }
     data.SaveData();
     InstallForecast();
 }

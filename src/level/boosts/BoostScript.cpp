@@ -4,6 +4,7 @@
 #include "foundation/Foundation.h"
 #include "foundation/widgets/AnimationControllers.h"
 #include "level/boosts/BuyBoostPanel.h"
+#include "lobby/tutorials/TutorialProxies.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -14,6 +15,14 @@ constexpr int largestShownStock = 99;
 
 bool IsUnlocked(BoostType type) {
     return BoostDataController::Instance().IsBoostUnlocked(type);
+}
+
+/// The boost's number is the marker of its tutorial, which is shown the first time the boost can be used.
+bool IsFirstChance(BoostType type) {
+    DataController& data = DataController::Instance();
+    if (!IsUnlocked(type) || !data.Data().AddMarker(IdOf(type))) return false;
+    data.SaveData();
+    return true;
 }
 
 int StockOf(BoostType type) {
@@ -27,6 +36,7 @@ void BoostScript::Describe(Description& d) {
     d.Field("type", &BoostScript::type);
     d.Field("isPauseMode", &BoostScript::isPauseMode);
     d.Field("buyPanel", &BoostScript::buyPanel);
+    d.Field("tutorial", &BoostScript::tutorial);
     d.Field("boostDisableSprite", &BoostScript::boostDisableSprite);
     d.Field("boostSelectSprite", &BoostScript::boostSelectSprite);
     d.Field("boostDefaultSprite", &BoostScript::boostDefaultSprite);
@@ -48,6 +58,11 @@ void BoostScript::OnEnable() {
     // Also at once, or the toggle would open with the face it had last.
     Display();
     SetDisplayState();
+    IntroduceBoost();
+}
+
+void BoostScript::IntroduceBoost() {
+    if (tutorial && IsFirstChance(type)) tutorial.Instantiate().booster = *this;
 }
 
 void BoostScript::OnDisable() {
@@ -112,6 +127,7 @@ void BoostInGameScript::Describe(Description& d) {
     d.Field("audioClip", &BoostInGameScript::audioClip);
     d.Field("count", &BoostInGameScript::count);
     d.Field("buyPanel", &BoostInGameScript::buyPanel);
+    d.Field("tutorial", &BoostInGameScript::tutorial);
     d.Field("size", &BoostInGameScript::size);
     d.Handler("OnClick", &BoostInGameScript::OnClick);
 }
@@ -120,6 +136,7 @@ void BoostInGameScript::OnEnable() {
     if (!IsUnlocked(type)) return Owner().SetActive(false);
     Subscribe(this, KyxMessageType::OnDataChange);
     ShowBoostQuantity();
+    if (tutorial && IsFirstChance(type)) tutorial.Instantiate();
 }
 
 void BoostInGameScript::OnDisable() {

@@ -9,6 +9,7 @@
 namespace lumen {
 
 class BoneAnimationController;
+class BoosterTutorial;
 class BuyBoostPanel;
 class Image;
 class Text;
@@ -31,10 +32,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Display() const;
+    void IntroduceBoost();
 
     /// Set on the pause screen's toggles.
     bool isPauseMode = false;
     Template<BuyBoostPanel> buyPanel;
+    /// Shown the first time the toggle opens with the boost unlocked.
+    Template<BoosterTutorial> tutorial;
     Sprite boostDisableSprite, boostSelectSprite, boostDefaultSprite;
     Ref<BoneAnimationController> animation;
     Ref<Object> effect, icon, stock, pickedMark, emptyMark, lockMark;
@@ -75,6 +79,8 @@ private:
     Sound audioClip;
     Ref<Text> count;
     Template<BuyBoostPanel> buyPanel;
+    /// Shown the first time the item can be used, with one to try.
+    Template<> tutorial;
     /// Of the count's font.
     float size = 30;
 };

@@ -4,6 +4,7 @@
 #include "foundation/Foundation.h"
 #include "level/loop/GameController.h"
 #include "level/screens/PlayState.h"
+#include "lobby/tutorials/TutorialProxies.h"
 #include "rewards/offers/ShopPanelState.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"
@@ -33,6 +34,7 @@ void SecondChanceState::Describe(Description& d) {
     d.Field("gemCostText", &SecondChanceState::gemCostText);
     d.Field("priceDisplay", &SecondChanceState::priceDisplay);
     d.Field("freeLabel", &SecondChanceState::freeLabel);
+    d.Field("tutorial", &SecondChanceState::tutorial);
     d.Optional("videoRewardBtn", &SecondChanceState::videoRewardBtn);
     d.Field("items", &SecondChanceState::items);
     d.Field("grantClip", &SecondChanceState::grantClip);
@@ -61,7 +63,10 @@ void SecondChanceState::OnOpen() {
 
     if (ShouldShowSecondChanceWithVideo()) AdsController::LogOffer(adsName);
     shouldFreeSecondChance = DataController::Instance().Data().AddMarker(freeOfferMarker);
-    if (shouldFreeSecondChance) DataController::Instance().SaveData();
+    if (shouldFreeSecondChance) {
+        DataController::Instance().SaveData();
+        if (tutorial) tutorial.Instantiate();
+    }
     priceDisplay->SetActive(!shouldFreeSecondChance);
     freeLabel->SetActive(shouldFreeSecondChance);
     gemCostText->SetText(GetRetryCost());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/content/Template.h"
 #include "foundation/bus/Message.h"
 #include "level/screens/LevelScreen.h"
 
 namespace lumen {
 
 class Button;
+class SecondChanceTutorial;
 class Text;
 
 /// Offers to play on, for gems and, where it has the button, for a video. The first offer ever is free.
@@ -37,6 +39,8 @@ private:
     Ref<Text> description, adsDescription;
     Ref<Text> gemText, gemCostText;
     Ref<Object> priceDisplay, freeLabel;
+    /// Shows the way to the first, free second chance.
+    Template<SecondChanceTutorial> tutorial;
     Ref<Button> videoRewardBtn;
     /// The picture for a reached limit, and for a broken condition.
     std::vector<Ref<Object>> items;

@@ -16,6 +16,8 @@ namespace lumen {
 namespace {
 
 constexpr LevelKey lastTutorialLevel{1, 10};
+constexpr LevelKey firstLevel{1, 1};
+constexpr int firstVisitMarker = 19;
 constexpr double blockerLingers = 0.1;
 constexpr double popupDelay = 0.25;
 
@@ -64,8 +66,19 @@ Task<> LobbyState::Arrive() {
     }
     blockLobby->SetActive(true);
     ActOnReturnCode();
+    SpawnFirstVisitTutorial();
+    CheckAndSpawnWorldTutorial();
     co_await RealSeconds(blockerLingers);
     if (IsAlive()) blockLobby->SetActive(false);
+}
+
+void LobbyState::SpawnFirstVisitTutorial() {
+    DataController& data = DataController::Instance();
+    if (LevelDataController::Instance().CurrentLevel().Key() != firstLevel) return;
+    if (!data.Data().AddMarker(firstVisitMarker)) return;
+    menuLevel1Tut.Instantiate();
+    LogAnalytics("tutorial_begin");
+    Use<Analytics>().SetUserProperty("ch_room", "CH1_ROOM0");
 }
 
 void LobbyState::StartMusic() const {

@@ -19,6 +19,16 @@ constexpr double milestoneDelay = 1.5;
 constexpr LevelKey levelOfFirstDailyGift{1, 12};
 constexpr int firstNewHotelMarker = 100001;
 
+// The first hotel's wins that bring a tutorial, and the markers that it is recorded by.
+struct Introduction {
+    int won;
+    int marker;
+    Template<> LobbyState::*tutorial;
+};
+constexpr int firstFurnitureMarker = 9999990, secondFurnitureMarker = 9999991, upgradeMarker = 20;
+constexpr int relaxCornerMarker = 17, dailyMissionMarker = 18, switchWorldMarker = 1;
+constexpr int relaxCornerWin = 10, dailyMissionWin = 20;
+
 constexpr int HotelFinishedMarker(int hotel) {
     return hotel * 10000;
 }
@@ -65,8 +75,17 @@ void LobbyState::PayOut(const LevelData& won) {
     effect.ShowProgressNumber();
 }
 
-Callback LobbyState::MilestoneStep([[maybe_unused]] const LevelData& won) {
+Callback LobbyState::MilestoneStep(const LevelData& won) {
     const LevelKey next = LevelDataController::Instance().LatestKey();
+    const Introduction introductions[] = {{1, firstFurnitureMarker, &LobbyState::firstDecorTut},
+                                          {2, secondFurnitureMarker, &LobbyState::secondDecorTut},
+                                          {3, upgradeMarker, &LobbyState::upgradeTut}};
+    for (const Introduction& introduction : introductions) {
+        if (next.chapter != 1 || won.id != introduction.won) continue;
+        if (!DataController::Instance().Data().AddMarker(introduction.marker)) break;
+        const Template<> tutorial = this->*introduction.tutorial;
+        return Guard([tutorial] { tutorial.Instantiate(); });
+    }
     if (next == levelOfFirstDailyGift) {
         return Guard([this] { SpawnDailyRewardPanel(Then(&LobbyState::SpawnRatePanel)); });
     }
@@ -87,6 +106,10 @@ void LobbyState::OpenProgressBox(const LevelData& won) {
         data.SaveData();
         onClose = Then(isFirstNewHotel ? &LobbyState::ChainSpawnNewHotelPanelAndTutorial
                                        : &LobbyState::SpawnNewHotelPanel);
+    } else if (won.chapter == 1 && won.id == relaxCornerWin && !data.Data().HasMarker(relaxCornerMarker)) {
+        onClose = Then(&LobbyState::SpawnRelaxCornerTut);
+    } else if (won.chapter == 1 && won.id == dailyMissionWin && !data.Data().HasMarker(dailyMissionMarker)) {
+        onClose = Then(&LobbyState::SpawnDailyMissionTut);
     }
     const ProgressBox box = ProgressBox::Draw(levels.GetCurrentTotalPassedLevel());
     RewardPanel::Spawn(rewardPanel, box.pack,
@@ -110,6 +133,23 @@ void LobbyState::ChainSpawnNewHotelPanelAndTutorial() {
 void LobbyState::SpawnSwitchWorldTutorial() {
     switchWorldBtn->SetActive(true);
     LoadLastestWorld();
+    switchWorldTut.Instantiate();
+}
+
+void LobbyState::CheckAndSpawnWorldTutorial() {
+    DataController& data = DataController::Instance();
+    if (LevelDataController::Instance().LatestKey().chapter == worldIndex) return;
+    if (!data.Data().AddMarker(switchWorldMarker)) return;
+    data.SaveData();
+    switchWorldTut.Instantiate();
+}
+
+void LobbyState::SpawnRelaxCornerTut() {
+    if (DataController::Instance().Data().AddMarker(relaxCornerMarker)) relaxCornerTut.Instantiate();
+}
+
+void LobbyState::SpawnDailyMissionTut() {
+    if (DataController::Instance().Data().AddMarker(dailyMissionMarker)) dailyMissionTut.Instantiate();
 }
 
 Task<> LobbyState::LoadLastestWorld() {

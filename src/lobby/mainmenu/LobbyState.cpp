@@ -42,6 +42,13 @@ void LobbyState::Describe(Description& d) {
     d.Field("rewardPanel", &LobbyState::rewardPanel);
     d.Field("newHotelPanel", &LobbyState::newHotelPanel);
     d.Field("ratePanels", &LobbyState::ratePanels);
+    d.Field("firstDecorTut", &LobbyState::firstDecorTut);
+    d.Field("secondDecorTut", &LobbyState::secondDecorTut);
+    d.Field("upgradeTut", &LobbyState::upgradeTut);
+    d.Field("relaxCornerTut", &LobbyState::relaxCornerTut);
+    d.Field("dailyMissionTut", &LobbyState::dailyMissionTut);
+    d.Field("menuLevel1Tut", &LobbyState::menuLevel1Tut);
+    d.Field("switchWorldTut", &LobbyState::switchWorldTut);
     d.Field("AniTopLeft", &LobbyState::AniTopLeft);
     d.Field("AniLeft", &LobbyState::AniLeft);
     d.Field("AniRight", &LobbyState::AniRight);
@@ -60,6 +67,7 @@ void LobbyState::Describe(Description& d) {
     d.Handler("OnClickRelaxConner", &LobbyState::OnClickRelaxConner);
     d.Handler("ShowQuestMissstion", &LobbyState::ShowQuestMissstion);
     d.Handler("OnClickChangeWorld", &LobbyState::OnClickChangeWorld);
+    d.Handler("CheckAndSpawnWorldTutorial", &LobbyState::CheckAndSpawnWorldTutorial);
 }
 
 LobbyState* LobbyState::Find() {

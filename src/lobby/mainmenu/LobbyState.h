@@ -93,6 +93,10 @@ public:
     void ChainSpawnNewHotelPanelAndTutorial();
     void SpawnSwitchWorldTutorial();
     Task<> LoadLastestWorld();
+    /// The way between the hotels, once, when the lobby shows another hotel than the latest level's.
+    void CheckAndSpawnWorldTutorial();
+    void SpawnRelaxCornerTut();
+    void SpawnDailyMissionTut();
 
 private:
     void OnStart() override;
@@ -109,6 +113,8 @@ private:
     Routine DelayLoadHotel();
 
     Task<> Arrive();
+    /// Before the first level, once.
+    void SpawnFirstVisitTutorial();
     void StartMusic() const;
     void ChooseHotel();
     void ActOnReturnCode();
@@ -146,6 +152,8 @@ private:
     Ref<WeekendSalePackController> weekendSalePackController;
     Ref<DailySalePackController> dailySalePackController;
     RatePanel::Templates ratePanels;
+    Template<> firstDecorTut, secondDecorTut, upgradeTut, relaxCornerTut, dailyMissionTut, menuLevel1Tut,
+        switchWorldTut;
     Ref<Animator> AniTopLeft, AniLeft, AniRight, AniButtonRight, AniBotLeft, AniBotRight, AniTopRight,
         AniCenter;
 };

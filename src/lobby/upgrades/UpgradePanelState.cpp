@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LevelEntry.h"
+#include "lobby/tutorials/TutorialStates.h"
 #include "lobby/upgrades/NoCoinPanel.h"
 #include "lobby/upgrades/UpgradeElement.h"
 #include "lobby/upgrades/UpgradeStats.h"
@@ -50,6 +51,7 @@ void UpgradePanelState::Describe(Description& d) {
     d.Field("upgradeBtnFinishPanel", &UpgradePanelState::upgradeBtnFinishPanel);
     d.Field("watchAdsBtn", &UpgradePanelState::watchAdsBtn);
     d.Field("noCoinPanel", &UpgradePanelState::noCoinPanel);
+    d.Field("upgradeTut", &UpgradePanelState::upgradeTut);
     d.Field("downloadPanel", &UpgradePanelState::downloadPanel);
     d.Field("openClip", &UpgradePanelState::openClip);
     d.Field("spendClip", &UpgradePanelState::spendClip);
@@ -112,9 +114,12 @@ Routine UpgradePanelState::SelectAfterDelay() {
     }
     DataController& data = DataController::Instance();
     const int marker = due->itemId + due->level;
-    if (!data.Data().HasMarker(marker) && levels.LatestKey() != beforeFirstUpgrade) {
+    // While another tutorial leads the way here, the hint waits for the next visit.
+    const bool isTutorialOn = FindFirst<TutorialStep>() || FindFirst<TimeDelayTutorialState>();
+    if (!data.Data().HasMarker(marker) && levels.LatestKey() != beforeFirstUpgrade && !isTutorialOn) {
         data.Data().AddMarker(marker);
         data.SaveData();
+        upgradeTut.Instantiate();
     }
     SelectElementWithId(due->itemId);
     for (const ChooseScrollRect* list : activeUpgradePanel->FindAllBelow<ChooseScrollRect>())

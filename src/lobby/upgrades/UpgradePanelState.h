@@ -78,6 +78,8 @@ private:
     Ref<Object> upgradeGemGroup, upgradeBtnPanel, upgradeBtnFinishPanel;
     Ref<Button> watchAdsBtn;
     Template<NoCoinPanel> noCoinPanel;
+    /// Points at the upgrade that the current level is balanced for.
+    Template<> upgradeTut;
     Template<DownloadAssetPanel> downloadPanel;
     Sound openClip, spendClip;
 

@@ -1,0 +1,146 @@
+#include "lobby/tutorials/TutorialWidgets.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "lobby/tutorials/TutorialStates.h"
+
+namespace lumen {
+namespace {
+
+/// The diameter of the spotlight's hole in its picture, which is never shrunk, so that it always covers the
+/// view.
+constexpr float holeSize = 120;
+/// Far more than any screen, for a button that must take every tap.
+constexpr float everywhere = 6000;
+/// Seconds of real time.
+constexpr double controlPatience = 2;
+
+bool IsBelow(const Object& object, const Object& ancestor) {
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+bool Answers(const Control& control, const std::string& name) {
+    for (const std::string& label : control.HandlerLabels()) {
+        if (label == name || label.ends_with("." + name)) return true;
+    }
+    return control.Owner().name == name;
+}
+
+/// A rectangle in the world, in the pixels of `object`'s parent.
+Rect InPixelsOf(const Object& object, const Rect& world) {
+    const Object* parent = object.Parent();
+    if (!parent) return {world.min * pixelsPerUnit, world.max * pixelsPerUnit};
+    const Vec2 a = parent->ToLocalPixels(world.min), b = parent->ToLocalPixels(world.max);
+    return {{std::fmin(a.x, b.x), std::fmin(a.y, b.y)}, {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}};
+}
+
+}  // namespace
+
+void TutorialCameraAssign::Describe(Description& d) {
+    Component::Describe(d);
+    d.Field("shouldOverrideSorting", &TutorialCameraAssign::shouldOverrideSorting);
+    d.Field("sortingLayerName", &TutorialCameraAssign::sortingLayerName);
+    d.Field("sortingOrder", &TutorialCameraAssign::sortingOrder);
+}
+
+void TutorialCameraAssign::OnCreate() {
+    // The canvas always draws in the view of the scene, so only the sorting is left to choose.
+    Canvas* canvas = Owner().TryGet<Canvas>();
+    if (!canvas || !shouldOverrideSorting) return;
+    const std::vector<std::string> layers = Split(EnumNames(Layer{}), ' ');
+    const auto named = std::ranges::find(layers, sortingLayerName);
+    if (named == layers.end()) throw std::runtime_error("there is no sorting layer " + sortingLayerName);
+    canvas->layer = static_cast<Layer>(named - layers.begin());
+    canvas->order = sortingOrder;
+}
+
+void RightHandSlotTrack::Describe(Description& d) {
+    Component::Describe(d);
+    d.Optional("target", &RightHandSlotTrack::target);
+}
+
+void RightHandSlotTrack::OnStart() {
+    if (!target) return;
+    const Vec3 to = target->WorldPosition();
+    Owner().SetWorldPosition({to.x, to.y, Owner().WorldPosition().z});
+}
+
+void TutorialFocus::Describe(Description& d) {
+    Component::Describe(d);
+    d.Field("control", &TutorialFocus::control);
+    d.Optional("spotlight", &TutorialFocus::spotlight);
+    d.Optional("hand", &TutorialFocus::hand);
+    d.Optional("proxy", &TutorialFocus::proxy);
+    d.Optional("speech", &TutorialFocus::speech);
+    d.Field("padding", &TutorialFocus::padding);
+}
+
+void TutorialFocus::OnCreate() {
+    if (speech) speechHeight = std::fabs(speech->position.y);
+}
+
+void TutorialFocus::OnEnable() {
+    enabledAt = RealTime();
+}
+
+Object* TutorialFocus::FindTarget() const {
+    if (control.empty()) return nullptr;
+    const Canvas* own = Owner().FindAbove<Canvas>();
+    for (Control* found : FindAll<Control>()) {
+        if (!found->IsRunning() || (own && IsBelow(found->Owner(), own->Owner()))) continue;
+        if (Answers(*found, control)) return &found->Owner();
+    }
+    return FindObject(control);
+}
+
+void TutorialFocus::OnArrange() {
+    const Object* target = FindTarget();
+    if (!target) return FollowNothing();
+    const Rect world = WorldBoundsOf(*target);
+    const Vec2 center = world.Center();
+    if (spotlight) {
+        spotlight->SetActive(true);
+        const Vec2 size = InPixelsOf(*spotlight, world).Size() + Vec2(2 * padding);
+        spotlight->SetWorldPosition({center.x, center.y, spotlight->WorldPosition().z});
+        spotlight->scale = {std::fmax(1.0f, size.x / holeSize), std::fmax(1.0f, size.y / holeSize)};
+    }
+    if (hand) {
+        hand->SetActive(true);
+        hand->SetWorldPosition({center.x, center.y, hand->WorldPosition().z});
+        // The hand reaches in from the middle of the screen, so that it stays on it.
+        hand->scale.y = center.y < 0 ? -1.0f : 1.0f;
+        hand->flipped = center.x > 0;
+    }
+    if (proxy) {
+        // While a step comes up its tap would be ignored, and the control must not act alone.
+        const auto* step = Owner().TryGet<EventTutorialState>();
+        proxy->size = step && step->hasClickChangeState ? Vec2(0) : InPixelsOf(*proxy, world).Size();
+        proxy->SetWorldPosition({center.x, center.y, proxy->WorldPosition().z});
+    }
+    // The bubble keeps clear of what it talks about.
+    if (speech) speech->position.y = center.y < 0 ? speechHeight : -speechHeight;
+}
+
+void TutorialFocus::FollowNothing() const {
+    if (spotlight) {
+        // The hole goes far below the view, and the shade darkens all of it.
+        constexpr float enlarged = 3;
+        spotlight->scale = Vec2(enlarged);
+        spotlight->position = {0, -everywhere / enlarged, spotlight->position.z};
+    }
+    if (hand) hand->SetActive(false);
+    if (speech) speech->position.y = speechHeight;
+    // A control that is on its way gets a moment before any tap would do in its place.
+    const bool isLate = control.empty() || RealTime() - enabledAt >= controlPatience;
+    if (proxy) {
+        proxy->size = Vec2(isLate ? everywhere : 0);
+        proxy->position = {0, 0, proxy->position.z};
+    }
+}
+
+}  // namespace lumen

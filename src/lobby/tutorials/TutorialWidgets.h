@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace lumen {
+
+/// Sorts a tutorial's canvas apart from the screens that it explains.
+class TutorialCameraAssign : public Component {
+public:
+    static void Describe(Description& d);
+
+    bool shouldOverrideSorting = false;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 1;
+
+private:
+    void OnCreate() override;
+};
+
+/// Puts its object where `target` is, when it starts.
+class RightHandSlotTrack : public Component {
+public:
+    static void Describe(Description& d);
+
+    Ref<Object> target;
+
+private:
+    void OnStart() override;
+};
+
+/// Lights one real control of another screen, whatever the shape of the window: the spotlight's hole, the
+/// pointing hand and the step's button follow it, and the assistant's bubble keeps to the other half of the
+/// screen. While the control cannot be found, the whole screen is shaded, and after a moment the button
+/// covers it, so that a tap always leads on.
+class TutorialFocus : public Component {
+public:
+    static void Describe(Description& d);
+
+    /// The first running control outside the tutorial that has this handler ("LobbyState.OnClickPlay", or
+    /// only "OnClickPlay") or that lies on an object of this name; else the first active object of this name,
+    /// for a step that shows what cannot be tapped.
+    Object* FindTarget() const;
+
+    std::string control;
+    Ref<Object> spotlight, hand, proxy, speech;
+    /// Pixels of room around the control.
+    float padding = 24;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnArrange() override;
+    void FollowNothing() const;
+
+    float speechHeight = 0;
+    double enabledAt = 0;
+};
+
+}  // namespace lumen

@@ -1,0 +1,304 @@
+#include "engine/content/Resources.h"
+#include "level/guests/CustomerFactory.h"
+#include "level/loop/GameController.h"
+#include "lobby/LobbyTest.h"
+#include "lobby/tutorials/LevelTutorials.h"
+#include "lobby/tutorials/TutorialStates.h"
+#include "lobby/tutorials/TutorialWidgets.h"
+
+namespace lumen {
+namespace {
+
+/// A tutorial of one step of each kind, with a light for each step to show.
+constexpr const char* steps = R"(
+name: Steps
+Canvas: {layer: Overlay, order: 70}
+children:
+  - name: Machine
+    StateMachine:
+    children:
+      - {name: Greeting, active: false, GreetingTutorialState: {key: "GREETING", dialog: Dialog, delay: 0.5, childs: [Lit]}}
+      - {name: Bubble, active: false, BubbleTutorialState: {key: tut_welcome, dialog: Dialog, delay: 2, childs: [Lit]}}
+      - {name: Event, active: false, EventTutorialState: {key: tut_welcome, dialog: Dialog, delay: 0.5, messageType: OnItemServed, childs: [Lit]}}
+      - {name: Back, active: false, DelayTutorialState: {messageType: OnItemServed, delay: 0.25, previous: true}}
+  - {name: Dialog, Text: }
+  - {name: Lit, active: false}
+)";
+
+class Tutorials : public LobbyTest {
+protected:
+    void Open(const std::string& text) {
+        beforeBoot = [text] { Use<Resources>().Overlay("templates/test/Steps.yaml", text); };
+        Enter("1_4");
+        Play("spawn test/Steps");
+    }
+    static Object& Step(const std::string& name) { return *FindObject("Steps")->Find("Machine/" + name); }
+    template <class T>
+    static T& StepOf(const std::string& name) {
+        return Step(name).Get<T>();
+    }
+    static bool IsLit() { return FindObject("Steps")->Find("Lit")->IsActive(); }
+    static std::string Current() {
+        return FindObject("Steps")->Find("Machine")->Get<StateMachine>().CurrentState()->name;
+    }
+    static std::string Dialog() { return FindObject("Steps")->Find("Dialog")->Get<Text>().GetText(); }
+};
+
+TEST_F(Tutorials, EachStepHoldsTheGameAsLongAsItSaysAndMovesOn) {
+    Open(steps);
+    // A greeting stops the game and shows its key where it has no text; the second tap does nothing.
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(Dialog(), "GREETING");
+    EXPECT_TRUE(IsLit());
+    StepOf<GreetingTutorialState>("Greeting")
+        .StartRoutine(StepOf<GreetingTutorialState>("Greeting").OnClickChangeState());
+    StepOf<GreetingTutorialState>("Greeting")
+        .StartRoutine(StepOf<GreetingTutorialState>("Greeting").OnClickChangeState());
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(IsLit());
+    Play("wait 0.3");
+    EXPECT_EQ(Current(), "Greeting");
+    Play("wait 0.3");
+
+    // A bubble ignores a tap in its first half second, and a later tap never shortens it.
+    EXPECT_EQ(Current(), "Bubble");
+    EXPECT_EQ(Dialog(), Localize("tut_welcome"));
+    StepOf<BubbleTutorialState>("Bubble").ChangeState();
+    Play("wait 1");
+    StepOf<BubbleTutorialState>("Bubble").ChangeState();
+    Play("wait 1.1");
+    EXPECT_EQ(Current(), "Event");
+    EXPECT_FALSE(Step("Bubble").IsActive());
+
+    // An event step comes up on its message and holds the game half a second later; taps in between are lost.
+    EXPECT_FALSE(IsLit());
+    Send(KyxMessageType::OnItemServed);
+    EXPECT_TRUE(IsLit());
+    StepOf<EventTutorialState>("Event").OnClickChangeState();
+    EXPECT_TRUE(IsLit());
+    Play("wait 0.6");
+    EXPECT_EQ(TimeScale(), 0);
+    // A second message before the tap comes up again.
+    Send(KyxMessageType::OnItemServed);
+    Play("wait 0.6");
+    EXPECT_EQ(TimeScale(), 0);
+    StepOf<EventTutorialState>("Event").OnClickChangeState();
+    EXPECT_EQ(TimeScale(), 1);
+    // Once the tap is taken, a late message neither lights the step nor stops the game again.
+    Send(KyxMessageType::OnItemServed);
+    EXPECT_FALSE(IsLit());
+    Play("wait 0.6");
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(Current(), "Back");
+
+    // A delay step with `previous` goes back a step after its message.
+    Send(KyxMessageType::OnItemServed);
+    Play("wait 0.3");
+    EXPECT_EQ(Current(), "Event");
+}
+
+TEST_F(Tutorials, AStepThatGoesWithItsSceneLeavesTheGameRunning) {
+    Open(steps);
+    EXPECT_EQ(TimeScale(), 0);
+    FindObject("Steps")->Destroy();
+    Play("wait 0.1");
+    EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(Tutorials, AGreetingWithoutWordsOnlyPoints) {
+    Open(ReplaceAll(steps, "key: \"GREETING\"", "key: \".\""));
+    EXPECT_FALSE(FindObject("Steps")->Find("Dialog")->IsActive());
+    EXPECT_TRUE(IsLit());
+    EXPECT_EQ(TimeScale(), 0);
+}
+
+class LevelTutorials : public LobbyTest {
+protected:
+    /// Whether a tutorial points at that.
+    static bool IsShown(const std::string& control) {
+        return std::ranges::any_of(FindAll<TutorialFocus>(),
+                                   [&](const TutorialFocus* focus) { return focus->control == control; });
+    }
+};
+
+TEST_F(LevelTutorials, ARuleIsExplainedOnceInTheLifeOfASave) {
+    const struct {
+        std::vector<int> conditions;
+        bool fires;
+    } cases[] = {{{}, false}, {{0, 2}, false}, {{1}, true}};
+    // A level without rules of its own.
+    Start({"--progress", "1_6"});
+    Play("level\nuntil GameController\nwait 1");
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.conditions.size());
+        Send(KyxMessageType::OnGameStart, given.conditions);
+        EXPECT_EQ(Player().Data().HasMarker(9999901), given.fires);
+        EXPECT_EQ(IsShown("NoThrow"), given.fires);
+    }
+    Play("restart\nready\nlevel\nuntil GameController\nwait 1");
+    Send(KyxMessageType::OnGameStart, std::vector{1});
+    Play("wait 0.1");
+    EXPECT_FALSE(IsShown("NoThrow"));
+}
+
+TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapped) {
+    for (const char* progress : {"1_5", "1_6"}) {
+        SCOPED_TRACE(progress);
+        Start({"--progress", progress});
+        Play("level\nuntil GameController\nwait 0.1");
+        Object* hint = FindObject("HandHint");
+        const bool isEarly = std::string(progress) == "1_5";
+        ASSERT_EQ(hint != nullptr, isEarly);
+        if (!isEarly) continue;
+        Object& pointer = *hint->Find("Pointer");
+        Send(KyxMessageType::OnCustomerCheckinFirst);
+        Play("wait 2");
+        Send(KyxMessageType::OnClickCustomer);
+        Play("wait 2");
+        EXPECT_FALSE(pointer.IsActive());
+        Send(KyxMessageType::OnCustomerCheckinFirst);
+        Play("wait 3.1");
+        EXPECT_TRUE(pointer.IsActive());
+        Play("wait 20");
+        EXPECT_FALSE(pointer.IsActive());
+    }
+}
+
+TEST_F(LevelTutorials, TheStagedFirstLevelSeatsItsGuestsOutsideTheLevelsCount) {
+    Start();
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState\ntap OnClickChangeState\nwait 0.5");
+    Play("tap OnClickPlayBtn1\nuntil PrepareLevelForTutorial\nuntil PlayState 20\nwait 1");
+    const GameController& game = GameController::Instance();
+    EXPECT_EQ(game.bonusCustomer, 2);
+    EXPECT_EQ(game.TotalCustomers(), 5);
+    EXPECT_EQ(CustomerFactory::Instance().totalSpawnedCustomer, 2);
+    EXPECT_TRUE(Player().Data().HasMarker(19));
+}
+
+}  // namespace
+}  // namespace lumen
+
+namespace lumen {
+namespace {
+
+/// The opening, a tap at a time, as a new player follows it.
+const std::vector<std::string> opening = {
+    "tap GreetingTutorialState.OnClickChangeState\nwait 1",
+    "tap LobbyTutorial.OnClickPlayBtn1\nuntil PlayState 30\nuntil AwaitSay\nwait 1",
+    "tap EventTutorialState.OnClickChangeState\nuntil AwaitPoint/Proxy\nwait 1",
+    "tap AwaitPoint/Proxy\nwait 1",
+    "tap RestRoom.OnSelectRoom\nwait 3",
+    "tap CustomerFactory.OnSelectCheckInLine\nwait 1",
+    "tap RestRoom.OnSelectRoom\nwait 1",
+    "tap CleanRoom.OnSelectRoom\nwait 1",
+    "tap RestRoom.OnSelectRoom\nwait 1",
+    "tap GreetingTutorialState.OnClickChangeState\nautoplay\nuntil WinState\nwait 4",
+    "tap WinState/Continue\nuntil LobbyState\nready\nuntil GreetingTutorialState 10",
+    "tap GreetingTutorialState.OnClickChangeState\nwait 1",
+    "tap LobbyTutorial.OnClickNotepadBtn\nwait 2",
+    "tap DecorationTaskTutorial.OnClick\nwait 3",
+};
+
+class Opening : public GameTest, public testing::WithParamInterface<size_t> {
+protected:
+    /// Follows whatever a tutorial points at, or else plays, until a level runs.
+    void PlayOn() {
+        for (int tap = 0; tap < 12 && !FindObject("PlayState"); ++tap) {
+            Play("wait 2");
+            if (FindFirst<GameController>()) {
+                Play("until PlayState 30");
+                break;
+            }
+            const auto controls = Driver::Tappables();
+            const auto led = std::ranges::find_if(controls, [](const Driver::Tappable& control) {
+                return std::ranges::any_of(control.handlers, [](const std::string& label) {
+                    return label.find("Tutorial") != std::string::npos;
+                });
+            });
+            if (led != controls.end()) {
+                driver->Tap(led->point);
+            } else if (FindObject("PlayPanelState")) {
+                Play("tap PlayPanelState.OnClickPlay");
+            } else {
+                Play("tap LobbyState.OnClickPlay");
+            }
+        }
+        ASSERT_NE(FindObject("PlayState"), nullptr);
+        EXPECT_THAT(Play("autoplay"), testing::AnyOf("win\n", "lose\n"));
+    }
+};
+
+TEST_P(Opening, AQuitAtAnyStepLeavesAGameThatPlaysOn) {
+    Start();
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState");
+    for (size_t step = 0; step < GetParam(); ++step) Play(opening.at(step));
+    Play("restart\nready\ntap OnClickSplashPlayBtn\nready");
+    PlayOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Opening, testing::Range(size_t{0}, opening.size() + 1));
+
+class OpeningTaps : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OpeningTaps, RandomTapsNeverHoldTheGameWithNothingToTap) {
+    Start({"--seed", std::to_string(GetParam())});
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState");
+    for (int round = 0; round < 8; ++round) {
+        Play("monkey 40\nwait 3");
+        EXPECT_TRUE(TimeScale() == 1 || !Driver::Tappables().empty()) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OpeningTaps, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace lumen
+
+namespace lumen {
+namespace {
+
+using LobbyTutorials = LobbyTest;
+
+TEST_F(LobbyTutorials, TheBoxesOfLevels10And20LeadToTheRelaxCornerAndTheDailyMissions) {
+    const struct {
+        LevelKey won;
+        int marker;
+        const char* lit;
+        const char* opens;
+    } cases[] = {{{1, 10}, 17, "LobbyTutorial.OnClickRelaxConnerBtn", "VideoAdsPanelController"},
+                 {{1, 20}, 18, "LobbyTutorial.OnClickDailyMissionBtn", "QuestPanel"}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.marker);
+        Start({"--progress", LevelKey{given.won.chapter, given.won.id + 1}.ToString()});
+        for (const int earlier : {17, 18}) std::erase(Player().Data().tutorialsData, earlier);
+        ArriveAfterWinning(given.won);
+        Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil GreetingTutorialState 5\nwait 1");
+        EXPECT_TRUE(Player().Data().HasMarker(given.marker));
+        Play(fmt::format("tap {}\nuntil {} 5", given.lit, given.opens));
+        EXPECT_EQ(TimeScale(), 1);
+    }
+}
+
+TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotels) {
+    Start({"--progress", "2_1"});
+    std::erase(Player().Data().tutorialsData, 100001);
+    std::erase(Player().Data().tutorialsData, 10000);
+    ArriveAfterWinning({1, 30});
+    Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil NewHotelPanel 5\nwait 1");
+    Play("tap NewHotelPanel.OnClickClose\nuntil GreetingTutorialState 5\nwait 1");
+    Play("tap LobbyTutorial.OnClickSwitchZone\nuntil SelectHotelState 5");
+}
+
+TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTry) {
+    Enter("1_7");
+    std::erase(Player().Data().tutorialsData, IdOf(BoostType::MoveSpeed));
+    Play("dismiss\nset MoveSpeed 0\ntap LobbyState.OnClickPlay\nuntil BoosterTutorial 5\nwait 1");
+    EXPECT_EQ(Player().GetCollectibleQuantity(BoostType::MoveSpeed), 1);
+    Play("tap BoosterTutorial.OnClickBooster\nwait 1");
+    EXPECT_TRUE(Levels().HasBoost(BoostType::MoveSpeed));
+    Play("tap BoosterTutorial.OnClickPlay\nuntil PlayState 30");
+    EXPECT_TRUE(Player().Data().HasMarker(IdOf(BoostType::MoveSpeed)));
+}
+
+}  // namespace
+}  // namespace lumen
