@@ -108,6 +108,13 @@ TEST_F(Payout, TheRatePromptComesUntilThePlayerHasRated) {
     Play("wait 2\ngone RatePanel 0");
 }
 
+TEST_F(Payout, AWinThatLeadsToLevelFourteenOffersToKeepTheProgressSafe) {
+    Win({1, 13});
+    Play("until SaveProgressPanel 3\ntap SaveProgressPanel.OnClickClose\ngone SaveProgressPanel 2");
+    Win({1, 12});
+    Play("wait 3\ngone SaveProgressPanel 0");
+}
+
 TEST_F(Payout, ARecommendedUpgradeIsShownOnceBeforeItsLevel) {
     Start({"--progress", "1_20"});
     const LevelData& level = *Levels().GetLastestLevel();

@@ -8,6 +8,7 @@
 #include "lobby/mainmenu/NewHotelPanel.h"
 #include "lobby/mainmenu/ProgressBox.h"
 #include "rewards/daily/RewardPanel.h"
+#include "services/account/FacebookController.h"
 
 namespace lumen {
 namespace {
@@ -17,6 +18,8 @@ constexpr double boxDelay = 1.75;
 constexpr double milestoneDelay = 1.5;
 
 constexpr LevelKey levelOfFirstDailyGift{1, 12};
+/// Where a player who has not signed in is asked to keep the progress safe.
+constexpr LevelKey levelOfSignInOffer{1, 14};
 constexpr int firstNewHotelMarker = 100001;
 
 // The first hotel's wins that bring a tutorial, and the markers that it is recorded by.
@@ -85,6 +88,9 @@ Callback LobbyState::MilestoneStep(const LevelData& won) {
         if (!DataController::Instance().Data().AddMarker(introduction.marker)) break;
         const Template<> tutorial = this->*introduction.tutorial;
         return Guard([tutorial] { tutorial.Instantiate(); });
+    }
+    if (next == levelOfSignInOffer && !FacebookController::IsLoggedIn()) {
+        return Guard([this] { signInPanel.Instantiate(); });
     }
     if (next == levelOfFirstDailyGift) {
         return Guard([this] { SpawnDailyRewardPanel(Then(&LobbyState::SpawnRatePanel)); });

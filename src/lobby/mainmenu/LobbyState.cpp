@@ -43,6 +43,7 @@ void LobbyState::Describe(Description& d) {
     d.Field("newHotelPanel", &LobbyState::newHotelPanel);
     d.Field("ratePanels", &LobbyState::ratePanels);
     d.Field("firstDecorTut", &LobbyState::firstDecorTut);
+    d.Field("signInPanel", &LobbyState::signInPanel);
     d.Field("secondDecorTut", &LobbyState::secondDecorTut);
     d.Field("upgradeTut", &LobbyState::upgradeTut);
     d.Field("relaxCornerTut", &LobbyState::relaxCornerTut);

@@ -143,6 +143,7 @@ private:
     Ref<StateMachine> subStateMachine, sub2StateMachine;
     Template<LoadSceneController> fog;
     Template<> raycastBlocker;
+    Template<> signInPanel;
     Template<DownloadAssetPanel> downloadPanel;
     Template<RewardPanel> rewardPanel;
     Template<NewHotelPanel> newHotelPanel;
