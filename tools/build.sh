@@ -10,9 +10,15 @@ if grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
   mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}" | sort) \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null | sed -n 's/^installed //p' | sort))
   if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
     as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+      if ! command -v sudo >/dev/null; then
+        echo "Packages are missing and there is no sudo: as root, run apt-get install ${missing[*]}" >&2
+        exit 1
+      fi
+      as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
