@@ -157,7 +157,7 @@ void PrepareProgress(Driver& driver, const std::string& levelKey) {
         int marker;
     };
     constexpr Seen seen[] = {{{1, 1}, 19},  {{1, 1}, 9999990}, {{1, 2}, 9999991}, {{1, 3}, 20},
-                             {{1, 10}, 17}, {{1, 20}, 18},     {{1, 30}, 1}};
+                             {{1, 10}, 17}, {{1, 20}, 18},     {{1, 30}, 1},      {{1, 30}, 100001}};
     for (const Seen& tutorial : seen) {
         if (tutorial.after < next) data.Data().AddMarker(tutorial.marker);
     }
