@@ -87,8 +87,9 @@ def play_round(binary, mount, chance, number, log):
 
     game = Game(binary, data, ["--progress", progress, "--seed", str(number)], log)
     game.send("ready")
-    # A win is kept once the lobby is reached after it.
-    won = ("level", "autoplay", "tap WinState.ClickContinue", "until LobbyState", "ready")
+    # A win is kept once the lobby is reached after it. The lobby is loaded, since a lost level has no continue
+    # button; the random taps find the buttons.
+    won = ("level", "autoplay", "scene Menu", "until LobbyState", "ready")
     for _ in range(chance.randint(1, 3)):
         game.send(*won)
     saved = game.save()
@@ -119,7 +120,7 @@ def play_round(binary, mount, chance, number, log):
         return f"set aside as unreadable: {' '.join(aside)}"
     lost = passed(saved) - passed(back)
     if lost:
-        return f"passed levels lost: {sorted(lost)}"
+        return f"{len(lost)} passed levels lost, from {min(lost)} to {max(lost)}"
     before, after = upgrades(saved), upgrades(back)
     undone = sorted(key for key, level in before.items() if after.get(key, 0) < level)
     if undone:

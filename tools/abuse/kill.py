@@ -98,7 +98,7 @@ class Worker:
             return f"set aside as unreadable: {' '.join(aside)}", killed
         lost = passed(before) - passed(self.known) if before else set()
         if lost:
-            return f"passed levels lost: {sorted(lost)}", killed
+            return f"{len(lost)} passed levels lost, from {min(lost)} to {max(lost)}", killed
         return None, killed
 
 
