@@ -114,12 +114,14 @@ Routine UpgradePanelState::SelectAfterDelay() {
     }
     DataController& data = DataController::Instance();
     const int marker = due->itemId + due->level;
-    // While another tutorial leads the way here, the hint waits for the next visit.
-    const bool isTutorialOn = FindFirst<TutorialStep>() || FindFirst<TimeDelayTutorialState>();
-    if (!data.Data().HasMarker(marker) && levels.LatestKey() != beforeFirstUpgrade && !isTutorialOn) {
+    if (!data.Data().HasMarker(marker) && levels.LatestKey() != beforeFirstUpgrade) {
         data.Data().AddMarker(marker);
         data.SaveData();
-        upgradeTut.Instantiate();
+        // Another tutorial that leads the way here already points at this upgrade; two of Ana's bubbles at
+        // once would cover each other. The marker is kept all the same, or the play button would keep sending
+        // the player back here.
+        const bool isTutorialOn = FindFirst<TutorialStep>() || FindFirst<TimeDelayTutorialState>();
+        if (!isTutorialOn) upgradeTut.Instantiate();
     }
     SelectElementWithId(due->itemId);
     for (const ChooseScrollRect* list : activeUpgradePanel->FindAllBelow<ChooseScrollRect>())
