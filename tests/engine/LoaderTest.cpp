@@ -107,10 +107,12 @@ TEST_F(Loader, ATranslationKeepsItsPlaceholdersAndOnlyDrawableLetters) {
                              "deco_do_first: \"First o' all\"\n"
                              "deco_balance: \"Ye have \U0001F9DC {0}\"\n"
                              "parrot_says: Squawk\n");
-    EXPECT_THAT(CheckTranslations(),
-                testing::UnorderedElementsAre(HasSubstr("\"deco_do_first\" changes"),
-                                              HasSubstr("\"deco_balance\" has U+1F9DC"),
-                                              HasSubstr("\"parrot_says\", which English")));
+    const std::vector<std::string> problems = CheckTranslations();
+    for (const char* problem : {"\"deco_do_first\" changes", "\"deco_balance\" has U+1F9DC",
+                                "\"parrot_says\", which English", "Pirate lacks \"cancel\""}) {
+        EXPECT_THAT(problems, testing::Contains(HasSubstr(problem)));
+    }
+    EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("\"boost_unlock_message\""))));
 }
 
 using Storage = EngineTest;

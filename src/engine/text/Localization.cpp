@@ -72,7 +72,11 @@ std::vector<std::string> CheckTranslations() {
     std::vector<std::string> problems;
     for (const std::string& language : languages) {
         if (language == Localization::baseLanguage) continue;
-        for (const auto& [key, text] : localization.Table(language)) {
+        const Localization::Texts& texts = localization.Table(language);
+        for (const auto& [key, text] : english) {
+            if (!texts.contains(key)) problems.push_back(fmt::format("text/{} lacks \"{}\"", language, key));
+        }
+        for (const auto& [key, text] : texts) {
             const auto base = english.find(key);
             if (base == english.end()) {
                 problems.push_back(fmt::format("text/{} has \"{}\", which English lacks", language, key));

@@ -34,8 +34,8 @@ private:
 std::string Localize(std::string_view key);
 std::string Localize(std::string_view key, std::string_view fallback);
 
-/// Each language's texts against English: a key that English lacks, placeholders, colours or a picture that
-/// differ from its English text, and a character that no font can draw.
+/// Each language's texts against English: a key that one of them lacks, placeholders, colours or a picture
+/// that differ from its English text, and a character that no font can draw.
 std::vector<std::string> CheckTranslations();
 
 /// Replaces "{0}", "{1}" and so on.
