@@ -50,13 +50,8 @@ LeaderboardItem::LeaderboardItem(const std::string& row) {
 }
 
 LeaderboardInfo::LeaderboardInfo(const LeaderboardInfoRaw& raw)
-    : username(raw.username),
-      avatar(raw.avatar),
-      countryCode(raw.countryCode),
-      countryName(raw.countryName),
-      score(raw.score),
-      rank(raw.rank),
-      limit(raw.limit) {
+    : Leaderboard<LeaderboardItem>{raw.username, raw.avatar, raw.countryCode, raw.countryName,
+                                   raw.score,    raw.rank,   raw.limit,       {}} {
     for (const std::string& row : raw.leaderboard) leaderboard.emplace_back(row);
 }
 

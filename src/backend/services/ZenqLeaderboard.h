@@ -18,7 +18,10 @@ struct LeaderboardItem {
     bool isSelf = false;
 };
 
-struct LeaderboardInfoRaw {
+/// The player's own place, and the rows in the order the server sent them: as it writes them (`std::string`),
+/// or read (`LeaderboardItem`).
+template <class Row>
+struct Leaderboard {
     std::string username;
     std::string avatar;
     std::string countryCode;
@@ -26,21 +29,12 @@ struct LeaderboardInfoRaw {
     int64_t score = 0;
     int rank = 0;
     int limit = 0;
-    std::vector<std::string> leaderboard;
+    std::vector<Row> leaderboard;
 };
+using LeaderboardInfoRaw = Leaderboard<std::string>;
 
-/// The player's own place, and the rows in the order the server sent them.
-struct LeaderboardInfo {
+struct LeaderboardInfo : Leaderboard<LeaderboardItem> {
     explicit LeaderboardInfo(const LeaderboardInfoRaw& raw);
-
-    std::string username;
-    std::string avatar;
-    std::string countryCode;
-    std::string countryName;
-    int64_t score = 0;
-    int rank = 0;
-    int limit = 0;
-    std::vector<LeaderboardItem> leaderboard;
 };
 
 /// The one global leaderboard. Both requests need a login; without a client nothing is sent.

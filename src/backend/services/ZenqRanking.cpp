@@ -47,11 +47,11 @@ std::vector<RewardTopData> ToRewards(const std::vector<RewardTopRawData>& raw) {
 }
 
 /// The copy of an event for the host, whose rewards are read; the two kinds share their other fields.
-template <class Data, class Raw>
-Data ToEvent(const Raw& raw) {
+template <template <class> class Event>
+Event<RewardTopData> ToEvent(const Event<RewardTopRawData>& raw) {
     Json json = raw;
     json.erase("rewards");
-    Data event = ParseRecord<Data>(DumpJson(json));
+    Event<RewardTopData> event = ParseRecord<Event<RewardTopData>>(DumpJson(json));
     event.rewards = ToRewards(raw.rewards);
     return event;
 }
@@ -126,7 +126,7 @@ void ZenqEventProgress::GetEventData(const std::string& triggerPoint,
     client->StartRoutine(client->SendRequest<EventRawData>(
         std::move(request),
         [onEventExist = std::move(onEventExist)](const std::optional<EventRawData>& raw) {
-            if (raw && onEventExist) onEventExist(ToEvent<EventData>(*raw));
+            if (raw && onEventExist) onEventExist(ToEvent<Event>(*raw));
         },
         std::move(errorCallback), true));
 }
@@ -162,7 +162,7 @@ void ZenqEventTimeline::GetActiveEventsData(double ratingPoint,
                                     Requests::Encoded(ratingPoint))),
                     "GET"),
         [onComplete = std::move(onComplete)](const std::string& text) {
-            const auto events = ReadArray(text, &ToEvent<EventData, EventRawData>);
+            const auto events = ReadArray(text, &ToEvent<Event>);
             if (onComplete) onComplete(events);
         },
         std::move(errorCallback));

@@ -57,7 +57,10 @@ EventFinishedData ToFinished(const EventFinishedRawData& raw);
 /// sent and nothing called back.
 namespace ZenqEventProgress {
 
-struct EventRawData {
+/// An event as the server writes its rewards (`RewardTopRawData`), or as the host gets them
+/// (`RewardTopData`).
+template <class Reward>
+struct Event {
     std::string id;
     std::string scoreType;
     std::string triggerPoint;
@@ -66,19 +69,10 @@ struct EventRawData {
     int64_t endClaimTime = 0;
     std::string milestones;
     std::string eventName;
-    std::vector<RewardTopRawData> rewards;
+    std::vector<Reward> rewards;
 };
-struct EventData {
-    std::string id;
-    std::string scoreType;
-    std::string triggerPoint;
-    int eventType = 0;
-    int64_t endTime = 0;
-    int64_t endClaimTime = 0;
-    std::string milestones;
-    std::string eventName;
-    std::vector<RewardTopData> rewards;
-};
+using EventRawData = Event<RewardTopRawData>;
+using EventData = Event<RewardTopData>;
 
 /// Nothing is called when no event is running there.
 void GetEventData(const std::string& triggerPoint, std::function<void(const EventData&)> onEventExist,
@@ -95,24 +89,20 @@ void GetFinishEvents(std::function<void(const std::vector<EventFinishedData>&)> 
 /// Events that run for a time, with a leaderboard of their own.
 namespace ZenqEventTimeline {
 
-struct EventRawData {
+/// An event as the server writes its rewards (`RewardTopRawData`), or as the host gets them
+/// (`RewardTopData`).
+template <class Reward>
+struct Event {
     std::string id;
     std::string scoreType;
     int eventType = 0;
     int64_t endTime = 0;
     int64_t endClaimTime = 0;
     std::string milestones;
-    std::vector<RewardTopRawData> rewards;
+    std::vector<Reward> rewards;
 };
-struct EventData {
-    std::string id;
-    std::string scoreType;
-    int eventType = 0;
-    int64_t endTime = 0;
-    int64_t endClaimTime = 0;
-    std::string milestones;
-    std::vector<RewardTopData> rewards;
-};
+using EventRawData = Event<RewardTopRawData>;
+using EventData = Event<RewardTopData>;
 
 void GetActiveEventsData(double ratingPoint, std::function<void(const std::vector<EventData>&)> onComplete,
                          ErrorCallback errorCallback);
