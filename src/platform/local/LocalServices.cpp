@@ -37,6 +37,7 @@ LocalServices::LocalServices(std::string stateFolder, std::string assetFolder,
     AddLogServerRoutes(*this);
     AddProjectRoutes(*this);
     AddZenqRoutes(*this);
+    AddZenqAdsRoutes(*this);
     AddZenqServiceRoutes(*this);
 }
 
