@@ -1,8 +1,6 @@
 // The Zenq server of in-house advertisements. Campaigns take turns by kind of creative, and so do the
 // sources.
 
-#include <fmt/core.h>
-
 #include "engine/core/Strings.h"
 #include "engine/system/Files.h"
 #include "platform/Json.h"
