@@ -85,7 +85,7 @@ public:
 
     /// Always ends in `onSuccess`, with the default configuration if need be. A `deviceId` replaces the
     /// device's own.
-    virtual void GetConfig(ConfigCallback onSuccess, const std::string& deviceId = "");
+    virtual void GetConfig(const ConfigCallback& onSuccess, const std::string& deviceId = "");
     void SetEnvironment(Environment value);
     Environment GetEnvironment() const { return environment; }
 

@@ -1,6 +1,8 @@
 // The Zenq server of in-house advertisements. Campaigns take turns by kind of creative, and so do the
 // sources.
 
+#include <fmt/core.h>
+
 #include "engine/core/Strings.h"
 #include "engine/system/Files.h"
 #include "platform/Json.h"
@@ -60,13 +62,14 @@ HttpResponse GetAdSource(LocalServices& services, const Call& call, const std::s
 }
 
 HttpResponse ServeCreative(LocalServices& services, const Call& call) {
-    const std::string folder = services.AssetFolder();
+    const std::string& folder = services.AssetFolder();
     for (const char* kind : {"art/ads/inhouse/", "films/inhouse/"}) {
         if (!call.rest.starts_with(kind)) continue;
         const std::string name = call.rest.substr(std::string_view(kind).size());
         for (const std::string& file : ListFiles(folder + "/" + kind)) {
             if (file == name)
-                return {200, ReadFile(folder + "/" + kind + file).value(), "application/octet-stream"};
+                return {200, ReadFile(fmt::format("{}/{}{}", folder, kind, file)).value(),
+                        "application/octet-stream"};
         }
     }
     return LocalServices::Refuse(404, "Not found");
