@@ -137,8 +137,8 @@ private:
     bool IsOnChangeItemChangeFurnitureUI = false;
     /// The picture when the sheet opened.
     Sprite OldSprite;
-    int _SelectedIndex =
-        0;  // NOLINT(bugprone-reserved-identifier): the name the decoration screen knows it by
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the decoration screen knows it by
+    int _SelectedIndex = 0;
     Tween ChangeImgColor;
     /// The button's next move; a new one replaces it.
     Tween buttonStep;

@@ -141,10 +141,13 @@ public:
     template <class T>
     Routine SendRequest(RequestInfo requestInfo, SuccessCallback<T> successCallback,
                         ErrorCallback errorCallback, bool forceAuthen) {
+        // The analyzer takes the routine's frame, which the routine frees, for a leak.
+        // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
         return Exchange(
             {std::move(requestInfo), Decoding<T>(std::move(successCallback)), std::move(errorCallback)},
             forceAuthen);
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     /// The same for a form, except that a 401 logs in again without a word and a 600 is a refusal like any
     /// other.
     template <class T>
