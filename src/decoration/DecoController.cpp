@@ -147,7 +147,7 @@ Routine DecoController::LoadRoom(Callback callback) {
     HideAnimationChangeRoom(std::move(callback));
 }
 
-void DecoController::ChangeRoom(RoomAddress address, Callback onCovered, Callback callback) {
+void DecoController::ChangeRoom(RoomAddress address, const Callback& onCovered, const Callback& callback) {
     ShowAnimationChangeRoom();
     Tween::Call(*this, fogMoves, [=, this] {
         InitRoom(address.house, address.room, callback);

@@ -50,7 +50,7 @@ public:
     /// installed. `callback` runs a second after the room shows.
     void InitRoom(int houseId, int roomId, Callback callback = {});
     /// The same, once the fog has closed over the old room; `onCovered` runs then.
-    void ChangeRoom(RoomAddress address, Callback onCovered, Callback callback);
+    void ChangeRoom(RoomAddress address, const Callback& onCovered, const Callback& callback);
     void ShowAnimationChangeRoom();
     Task<> HideAnimationChangeRoom(Callback callBack);
 

@@ -137,6 +137,7 @@ private:
     bool IsOnChangeItemChangeFurnitureUI = false;
     /// The picture when the sheet opened.
     Sprite OldSprite;
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the decoration screen knows it by
     int _SelectedIndex = 0;
     Tween ChangeImgColor;
     /// The button's next move; a new one replaces it.

@@ -3,6 +3,7 @@
 #include "backend/ads/ZenqAdManager.h"
 #include "backend/core/ZenqCore.h"
 #include "engine/content/Description.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "samples/SampleConsole.h"
 
@@ -22,6 +23,7 @@ void TestAdsController::Describe(Description& d) {
     d.Field("textTime", &TestAdsController::textTime);
     d.Handler("ShowInterstitial", &TestAdsController::ShowInterstitial);
     d.Handler("ShowVideoAds", &TestAdsController::ShowVideoAds);
+    d.Shows({"zenq_play_time"});
 }
 
 void TestAdsController::OnStart() {
@@ -30,7 +32,8 @@ void TestAdsController::OnStart() {
 
 Routine TestAdsController::ShowTimeEverySecond() {
     for (;;) {
-        textTime->SetText(fmt::format("Play time: {} s", ZenqCore::Instance().GetTotalTimePlay()));
+        textTime->SetText(
+            FillIn(Localize("zenq_play_time"), {fmt::format("{}", ZenqCore::Instance().GetTotalTimePlay())}));
         co_await RealSeconds(1);
     }
 }

@@ -14,7 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::SizeIs;
 
 constexpr const char* loadPath = "/api/ads/load";
@@ -53,7 +52,7 @@ protected:
     std::string Folder() const { return PathOf("adinhouse"); }
 
     /// Every show's outcome, as the sample logs it.
-    Callback Note(std::string what) {
+    Callback Note(const std::string& what) {
         return [this, what] { heard += what + ";"; };
     }
 

@@ -11,7 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::SizeIs;
 
 /// The client's services against the local ones, and against answers that go wrong.
@@ -292,7 +291,7 @@ TEST_F(ZenqServices, ATimelineEventRanksItsScoresAtOnce) {
                 OnError());
         };
     };
-    const auto post = [&](int score, std::string event = "d4f7a2c9e1b8305a6c2e9f70") {
+    const auto post = [&](int score, const std::string& event = "d4f7a2c9e1b8305a6c2e9f70") {
         return [this, score, event] {
             ZenqEventTimeline::UpdateScoreAndGetLeaderBoard(
                 event, score,

@@ -32,7 +32,7 @@ protected:
     }
 
     /// Replaces the resource "ZenqSettings" from the next start on.
-    void UseSettings(std::string json) {
+    void UseSettings(const std::string& json) {
         beforeBoot = [json] { Use<Resources>().Overlay("data/ZenqSettings.json", json); };
     }
     /// Starts the game, runs until it has logged in and sent all it had, and forgets those requests.

@@ -11,7 +11,7 @@ public:
         for (;; co_await NextFrame()) eachFrame();
     }
     Routine After(Wait wait, Callback then) {
-        co_await std::move(wait);
+        co_await std::move(wait);  // NOLINT(clang-analyzer-cplusplus.Move): awaited once, never used again
         then();
     }
     Routine Nest(Routine inner, Callback then) {

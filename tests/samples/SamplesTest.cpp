@@ -8,7 +8,6 @@ namespace {
 
 using testing::Contains;
 using testing::EndsWith;
-using testing::IsEmpty;
 using testing::SizeIs;
 using ZenqSamples = ZenqTest;
 

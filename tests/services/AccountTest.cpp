@@ -14,8 +14,6 @@
 namespace lumen {
 namespace {
 
-using testing::HasSubstr;
-
 constexpr const char* facebookFailure = "Failed to log in Facebook. Try again later";
 
 class Account : public GameTest {

@@ -13,7 +13,9 @@ ServicesProcess::ServicesProcess() {
     const std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("lumenstay-services");
     int output[2];
-    if (pipe(output) != 0 || (process = fork()) < 0) throw std::runtime_error("cannot start " + program);
+    if (pipe(output) != 0) throw std::runtime_error("cannot start " + program);
+    process = fork();
+    if (process < 0) throw std::runtime_error("cannot start " + program);
     if (process == 0) {
         // A test that crashes must not leave its server behind.
         prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -85,7 +85,7 @@ size_t Digest(const Job& job) {
     return std::hash<std::string>()(job.recipe);
 }
 
-Job CopyJob(std::string output, std::string bytes) {
+Job CopyJob(std::string output, const std::string& bytes) {
     return {std::move(output), bytes,
             [bytes](const fs::path& file, const fs::path&) { WriteFile(file, bytes); }};
 }

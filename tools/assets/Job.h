@@ -22,7 +22,7 @@ struct Job {
 };
 
 /// A job that writes `bytes` as they are.
-Job CopyJob(std::string output, std::string bytes);
+Job CopyJob(std::string output, const std::string& bytes);
 
 /// Changes whenever the job's recipe does.
 size_t Digest(const Job& job);

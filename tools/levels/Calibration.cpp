@@ -61,7 +61,7 @@ Trial PlayOnce(const LevelData& level, int seed, float reaction, Upgrades upgrad
 Trial WorstOfAll(const LevelData& level) {
     Trial worst{.gain = INT_MAX, .flaw = ""};
     for (int seed = 0; const float reaction : reactions) {
-        const Trial trial = PlayOnce(level, ++seed, reaction, Upgrades::Recommended);
+        Trial trial = PlayOnce(level, ++seed, reaction, Upgrades::Recommended);
         if (!trial.flaw.empty()) return trial;
         worst.gain = std::min(worst.gain, trial.gain);
         worst.seconds = std::max(worst.seconds, trial.seconds);

@@ -77,6 +77,7 @@ std::vector<int> LevelPlan::Conditions(Random& chance) const {
     if (id < curve.firstLevelWithConditions || HasNewStation()) return {};
     const int count = std::max(Difficulty(), Happens(Span{0.3f, 0.7f}.At(Intensity()), chance) ? 1 : 0);
     std::vector<int> conditions;
+    conditions.reserve(count);
     for (int index = 0; index < count; ++index) conditions.push_back((id + index) % conditionKinds);
     std::ranges::sort(conditions);
     return conditions;
@@ -107,6 +108,7 @@ CustomerData LevelPlan::NextGuest(const std::vector<CustomerData>& earlier, Rand
     // The last guests' rooms are probably still taken, so nobody asks for those.
     constexpr size_t guestsStillIn = 2;
     std::vector<int> rooms;
+    rooms.reserve(hotel.rooms.size());
     for (const RoomData& room : hotel.rooms) rooms.push_back(room.id);
     for (size_t back = 1; back <= std::min(guestsStillIn, earlier.size()); ++back)
         std::erase(rooms, earlier[earlier.size() - back].roomId);

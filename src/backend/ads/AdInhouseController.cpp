@@ -139,7 +139,7 @@ Routine AdInhouseController::Download(Campaign campaign, AdsItem item) {
     SaveStore();
 }
 
-void AdInhouseController::Show(ZenqAdsType type, OpenAd onOpenAd) {
+void AdInhouseController::Show(ZenqAdsType type, const OpenAd& onOpenAd) {
     const Slot data = adsStore.GetAdsData(type);
     if (!data) {
         OnAdLoadFailEvent()("Load Ad " + NameOf(type) + " failed");

@@ -60,7 +60,7 @@ private:
     void CleanFolder(int fileLimitCount) const;
     void ReloadStore();
     void SaveStore() const;
-    void Show(ZenqAdsType type, OpenAd onOpenAd);
+    void Show(ZenqAdsType type, const OpenAd& onOpenAd);
     Routine Download(Campaign campaign, AdsItem item);
 
     std::string adsFolder;

@@ -72,15 +72,39 @@ void ZenqAdsIcon::OnClickAds() {
     Use<Links>().Open(adsData->urlRedirect);
 }
 
-void ZenqInterstitialAds::Describe(Description& d) {
+void ZenqFullScreenAds::Describe(Description& d) {
     Component::Describe(d);
+    d.Field("closeBtn", &ZenqFullScreenAds::closeBtn);
+    d.Field("countDownText", &ZenqFullScreenAds::countDownText);
+    d.Field("countDownCircle", &ZenqFullScreenAds::countDownCircle);
+    d.Field("waitTime", &ZenqFullScreenAds::waitTime);
+    d.Handler("OnClickAds", &ZenqFullScreenAds::OnClickAds);
+}
+
+Routine ZenqFullScreenAds::DelayEnableBtn() {
+    eslapseTime = 0;
+    closeBtn->SetActive(false);
+    countDownCircle->Owner().SetActive(true);
+    for (; eslapseTime < waitTime; eslapseTime += 1) {
+        countDownText->SetText(CountDownText(waitTime - eslapseTime));
+        countDownCircle->fillAmount = 1 - eslapseTime / waitTime;
+        co_await RealSeconds(1);
+    }
+    countDownCircle->Owner().SetActive(false);
+    closeBtn->SetActive(true);
+    OnCountedDown();
+}
+
+void ZenqFullScreenAds::OnClickAds() {
+    if (!adsData) return;
+    ReportClick(*adsData);
+    if (AdInhouseController* controller = AdInhouseController::Instance()) controller->OnClickAd(adsData);
+}
+
+void ZenqInterstitialAds::Describe(Description& d) {
+    ZenqFullScreenAds::Describe(d);
     d.Field("adsImage", &ZenqInterstitialAds::adsImage);
-    d.Field("closeBtn", &ZenqInterstitialAds::closeBtn);
-    d.Field("countDownText", &ZenqInterstitialAds::countDownText);
-    d.Field("countDownCircle", &ZenqInterstitialAds::countDownCircle);
-    d.Field("waitTime", &ZenqInterstitialAds::waitTime);
     d.Field("shouldUpdateAdsStatus", &ZenqInterstitialAds::shouldUpdateAdsStatus);
-    d.Handler("OnClickAds", &ZenqInterstitialAds::OnClickAds);
     d.Handler("OnClickClose", &ZenqInterstitialAds::OnClickClose);
 }
 
@@ -99,23 +123,9 @@ void ZenqInterstitialAds::OnStart() {
     StartRoutine(DelayEnableBtn());
 }
 
-Routine ZenqInterstitialAds::DelayEnableBtn() {
-    eslapseTime = 0;
-    closeBtn->SetActive(false);
-    countDownCircle->Owner().SetActive(true);
-    for (; eslapseTime < waitTime; eslapseTime += 1) {
-        countDownText->SetText(static_cast<int>(std::floor(waitTime - eslapseTime)));
-        countDownCircle->fillAmount = 1 - eslapseTime / waitTime;
-        co_await RealSeconds(1);
-    }
-    countDownCircle->Owner().SetActive(false);
-    closeBtn->SetActive(true);
-}
-
-void ZenqInterstitialAds::OnClickAds() {
-    if (!adsData) return;
-    ReportClick(*adsData);
-    if (AdInhouseController* controller = AdInhouseController::Instance()) controller->OnClickAd(adsData);
+/// Whole seconds: 5, 4, 3, 2, 1.
+std::string ZenqInterstitialAds::CountDownText(float seconds) const {
+    return fmt::format("{}", static_cast<int>(std::floor(seconds)));
 }
 
 void ZenqInterstitialAds::OnClickClose() {
@@ -125,16 +135,11 @@ void ZenqInterstitialAds::OnClickClose() {
 }
 
 void ZenqVideoAds::Describe(Description& d) {
-    Component::Describe(d);
+    ZenqFullScreenAds::Describe(d);
     d.Field("videoPlayer", &ZenqVideoAds::videoPlayer);
-    d.Field("closeBtn", &ZenqVideoAds::closeBtn);
     d.Field("installBtn", &ZenqVideoAds::installBtn);
-    d.Field("countDownText", &ZenqVideoAds::countDownText);
-    d.Field("countDownCircle", &ZenqVideoAds::countDownCircle);
-    d.Field("waitTime", &ZenqVideoAds::waitTime);
     d.Field("width", &ZenqVideoAds::width);
     d.Field("height", &ZenqVideoAds::height);
-    d.Handler("OnClickAds", &ZenqVideoAds::OnClickAds);
     d.Handler("OnClickClose", &ZenqVideoAds::OnClickClose);
 }
 
@@ -155,24 +160,14 @@ void ZenqVideoAds::OnStart() {
     StartRoutine(DelayEnableBtn());
 }
 
-Routine ZenqVideoAds::DelayEnableBtn() {
-    eslapseTime = 0;
-    closeBtn->SetActive(false);
-    for (; eslapseTime < waitTime; eslapseTime += 1) {
-        countDownText->SetText(fmt::format("{}", waitTime - eslapseTime));
-        countDownCircle->fillAmount = 1 - eslapseTime / waitTime;
-        co_await RealSeconds(1);
-    }
-    countDownCircle->Owner().SetActive(false);
-    closeBtn->SetActive(true);
-    installBtn->SetActive(true);
-    if (onUserEarnedReward) onUserEarnedReward();
+/// The seconds left in their shortest form: 15, or 7.5.
+std::string ZenqVideoAds::CountDownText(float seconds) const {
+    return fmt::format("{}", seconds);
 }
 
-void ZenqVideoAds::OnClickAds() {
-    if (!adsData) return;
-    ReportClick(*adsData);
-    if (AdInhouseController* controller = AdInhouseController::Instance()) controller->OnClickAd(adsData);
+void ZenqVideoAds::OnCountedDown() {
+    installBtn->SetActive(true);
+    if (onUserEarnedReward) onUserEarnedReward();
 }
 
 void ZenqVideoAds::OnClickClose() {

@@ -31,8 +31,33 @@ private:
     int delay = 10;
 };
 
+/// What the two full-screen in-house views share: the creative, the close callback, and the count-down of
+/// whole seconds of real time before the close button shows.
+class ZenqFullScreenAds : public Component {
+public:
+    static void Describe(Description& d);
+
+    /// Reports a click and hands it to the controller, which opens the creative's link. Every tap does.
+    void OnClickAds();
+
+protected:
+    Routine DelayEnableBtn();
+    /// What the count-down shows with `seconds` left.
+    virtual std::string CountDownText(float seconds) const = 0;
+    /// Once the close button shows.
+    virtual void OnCountedDown() {}
+
+    ZenqAdsStore::Slot adsData;
+    Callback onClose;
+    Ref<Object> closeBtn;
+    Ref<Text> countDownText;
+    Ref<Image> countDownCircle;
+    float eslapseTime = 0;
+    float waitTime = 5;
+};
+
 /// A full-screen in-house picture, which may be closed after `waitTime` seconds of real time.
-class ZenqInterstitialAds : public Component {
+class ZenqInterstitialAds : public ZenqFullScreenAds {
 public:
     static void Describe(Description& d);
     /// A copy of the template that lasts across scenes until it is closed.
@@ -40,49 +65,35 @@ public:
                       Callback onClose);
     void Init(ZenqAdsStore::Slot data, Callback close);
 
-    void OnClickAds();
     void OnClickClose();
 
 private:
     void OnStart() override;
-    Routine DelayEnableBtn();
+    std::string CountDownText(float seconds) const override;
 
-    ZenqAdsStore::Slot adsData;
-    Callback onClose;
     Ref<Image> adsImage;
-    Ref<Object> closeBtn;
-    Ref<Text> countDownText;
-    Ref<Image> countDownCircle;
-    float eslapseTime = 0;
-    float waitTime = 5;
     bool shouldUpdateAdsStatus = false;
 };
 
 /// A full-screen in-house video that pays its reward after `waitTime` seconds of real time, played or not.
-class ZenqVideoAds : public Component {
+class ZenqVideoAds : public ZenqFullScreenAds {
 public:
+    ZenqVideoAds() { waitTime = 15; }
     static void Describe(Description& d);
     static void Spawn(const Template<ZenqVideoAds>& prefab, ZenqAdsStore::Slot element,
                       Callback onUserEarnedReward, Callback onClose);
     void Init(ZenqAdsStore::Slot element, Callback reward, Callback close);
 
-    void OnClickAds();
     void OnClickClose();
 
 private:
     void OnStart() override;
-    Routine DelayEnableBtn();
+    std::string CountDownText(float seconds) const override;
+    void OnCountedDown() override;
 
-    ZenqAdsStore::Slot adsData;
-    Callback onClose;
     Callback onUserEarnedReward;
     Ref<VideoPlayer> videoPlayer;
-    Ref<Object> closeBtn;
     Ref<Object> installBtn;
-    Ref<Text> countDownText;
-    Ref<Image> countDownCircle;
-    float eslapseTime = 0;
-    float waitTime = 15;
     /// Of the picture that the video is played into.
     int width = 1920;
     int height = 1080;

@@ -37,7 +37,7 @@ void ZenqClient::SetEnvironment(Environment value) {
     Use<DomainHelper>().SetDomain(value);
 }
 
-void ZenqClient::GetConfig(ConfigCallback onSuccess, const std::string& deviceId) {
+void ZenqClient::GetConfig(const ConfigCallback& onSuccess, const std::string& deviceId) {
     loginInfo = GetLoginInfo(appId);
     if (!deviceId.empty()) loginInfo->deviceId = deviceId;
     const std::string query = EncodeQuery({{"appId", loginInfo->appId},

@@ -85,7 +85,7 @@ public:
 
     /// Always ends in `onSuccess`, with the default configuration if need be. A `deviceId` replaces the
     /// device's own.
-    virtual void GetConfig(ConfigCallback onSuccess, const std::string& deviceId = "");
+    virtual void GetConfig(const ConfigCallback& onSuccess, const std::string& deviceId = "");
     void SetEnvironment(Environment value);
     Environment GetEnvironment() const { return environment; }
 
@@ -141,10 +141,13 @@ public:
     template <class T>
     Routine SendRequest(RequestInfo requestInfo, SuccessCallback<T> successCallback,
                         ErrorCallback errorCallback, bool forceAuthen) {
+        // The analyzer takes the routine's frame, which the routine frees, for a leak.
+        // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
         return Exchange(
             {std::move(requestInfo), Decoding<T>(std::move(successCallback)), std::move(errorCallback)},
             forceAuthen);
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     /// The same for a form, except that a 401 logs in again without a word and a 600 is a refusal like any
     /// other.
     template <class T>

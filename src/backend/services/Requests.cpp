@@ -21,7 +21,7 @@ void Send(ZenqClient& client, RequestInfo request, SuccessCallback<std::string> 
                                                         std::move(onError), forceLogin));
 }
 
-SuccessCallback<std::string> WhenDone(Callback onSuccess, ErrorCallback onError) {
+SuccessCallback<std::string> WhenDone(Callback onSuccess, const ErrorCallback& onError) {
     return Reading(
         [onSuccess = std::move(onSuccess), onError](const std::string& text) {
             if (text != "1") {

@@ -17,7 +17,7 @@ void Send(ZenqClient& client, RequestInfo request, SuccessCallback<std::string> 
 
 /// A text handler for a server that answers "1" when it is done: anything else is an error 200 with no text.
 /// An exception that `onSuccess` throws is an error 200 with its message.
-SuccessCallback<std::string> WhenDone(Callback onSuccess, ErrorCallback onError);
+SuccessCallback<std::string> WhenDone(Callback onSuccess, const ErrorCallback& onError);
 
 /// Reads a text reply into something else; an exception is an error 200 with its message.
 template <class Read>

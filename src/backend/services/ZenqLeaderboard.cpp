@@ -68,7 +68,7 @@ void ZenqLeaderboard::GetLeaderBoardGlobal(std::function<void(const LeaderboardI
         std::move(errorCallback));
 }
 
-void ZenqLeaderboard::UpdateScore(int64_t score, Callback onComplete, ErrorCallback errorCallback) {
+void ZenqLeaderboard::UpdateScore(int64_t score, Callback onComplete, const ErrorCallback& errorCallback) {
     ZenqClient* client = ZenqClient::GetInstance();
     if (!client) return;
     RequestInfo request(Url("/api/leaderboard/update"), "POST");

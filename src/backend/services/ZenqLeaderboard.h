@@ -43,7 +43,7 @@ namespace ZenqLeaderboard {
 void GetLeaderBoardGlobal(std::function<void(const LeaderboardInfo&)> onComplete,
                           ErrorCallback errorCallback);
 /// `onComplete` when the server answers "1"; anything else is an error 200.
-void UpdateScore(int64_t score, Callback onComplete, ErrorCallback errorCallback);
+void UpdateScore(int64_t score, Callback onComplete, const ErrorCallback& errorCallback);
 
 }  // namespace ZenqLeaderboard
 

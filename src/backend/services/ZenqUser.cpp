@@ -94,19 +94,20 @@ void ZenqUser::SetUserProperties(const std::vector<Property>& properties) {
 }
 
 void ZenqUser::GetProperties(const std::vector<PropertyPreset>& fields, RequestInfo::TextCallback onSuccess,
-                             ErrorCallback errorCallBack) {
+                             const ErrorCallback& errorCallBack) {
     ZenqClient* client = ZenqClient::GetInstance();
     if (!client) return;
     std::vector<std::string> names;
+    names.reserve(fields.size());
     for (const PropertyPreset field : fields) names.push_back(NameOf(field));
     Requests::Send(
         *client,
         RequestInfo(Url("/api/user/properties?fields=" + Requests::Encoded(Join(names, ","))), "GET"),
-        std::move(onSuccess), std::move(errorCallBack));
+        std::move(onSuccess), errorCallBack);
 }
 
 void ZenqUser::GetProperties(std::function<void(const UserProperties&)> onSuccess,
-                             ErrorCallback errorCallBack) {
+                             const ErrorCallback& errorCallBack) {
     GetProperties({},
                   Requests::Reading(
                       [onSuccess = std::move(onSuccess), errorCallBack](const std::string& text) {
@@ -129,7 +130,7 @@ void ZenqUser::GetProperties(std::function<void(const UserProperties&)> onSucces
 }
 
 void ZenqUser::UpdateInstallChannel(const std::string& installChannel, const std::string& userClassify,
-                                    ErrorCallback errorCallBack) {
+                                    const ErrorCallback& errorCallBack) {
     ZenqClient* client = ZenqClient::GetInstance();
     if (!client) return;
     Requests::Send(*client,
@@ -137,12 +138,12 @@ void ZenqUser::UpdateInstallChannel(const std::string& installChannel, const std
                                    Requests::Encoded(installChannel) +
                                    "&userClassify=" + Requests::Encoded(userClassify)),
                                "GET"),
-                   {}, std::move(errorCallBack));
+                   {}, errorCallBack);
 }
 
 void ZenqNotificationData::ClaimNotificationData(
     const std::string& notificationId, std::function<void(std::optional<NotificationDataItem>)> onSuccess,
-    ErrorCallback errorCallBack) {
+    const ErrorCallback& errorCallBack) {
     ZenqClient* client = ZenqClient::GetInstance();
     if (!client) {
         if (errorCallBack) errorCallBack(200, "Zenq is not Init");
@@ -162,7 +163,8 @@ void ZenqNotificationData::ClaimNotificationData(
 
 void ZenqNotificationData::ClaimNotificationDatas(
     const std::vector<std::string>& notificationIds,
-    std::function<void(const std::vector<NotificationDataItem>&)> onSuccess, ErrorCallback errorCallBack) {
+    std::function<void(const std::vector<NotificationDataItem>&)> onSuccess,
+    const ErrorCallback& errorCallBack) {
     ZenqClient* client = ZenqClient::GetInstance();
     if (!client) {
         if (errorCallBack) errorCallBack(200, "Zenq is not Init");

@@ -58,11 +58,11 @@ void SetUserProperties(const PropertyMap& parameters);
 void SetUserProperties(const std::vector<Property>& properties);
 /// `onSuccess` gets the answer as it is. No fields ask for all.
 void GetProperties(const std::vector<PropertyPreset>& fields, RequestInfo::TextCallback onSuccess,
-                   ErrorCallback errorCallBack);
+                   const ErrorCallback& errorCallBack);
 /// An empty answer is the error 200 "Not Found Data".
-void GetProperties(std::function<void(const UserProperties&)> onSuccess, ErrorCallback errorCallBack);
+void GetProperties(std::function<void(const UserProperties&)> onSuccess, const ErrorCallback& errorCallBack);
 void UpdateInstallChannel(const std::string& installChannel, const std::string& userClassify,
-                          ErrorCallback errorCallBack);
+                          const ErrorCallback& errorCallBack);
 /// Leaves out an empty key, and a name or an avatar that holds "|", with an error line for each.
 RequestInfo ToRequestInfo(const PropertyMap& parameters);
 
@@ -74,10 +74,10 @@ namespace ZenqNotificationData {
 /// None when the answer is empty.
 void ClaimNotificationData(const std::string& notificationId,
                            std::function<void(std::optional<NotificationDataItem>)> onSuccess,
-                           ErrorCallback errorCallBack);
+                           const ErrorCallback& errorCallBack);
 void ClaimNotificationDatas(const std::vector<std::string>& notificationIds,
                             std::function<void(const std::vector<NotificationDataItem>&)> onSuccess,
-                            ErrorCallback errorCallBack);
+                            const ErrorCallback& errorCallBack);
 
 }  // namespace ZenqNotificationData
 

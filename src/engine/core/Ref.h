@@ -6,6 +6,8 @@
 
 namespace lumen {
 
+// The analyzer does not follow the count of holders and sees the shared record as freed too early.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
 /// Tells whether a `Referent` still exists. It may outlive it, and keeps nothing of it in memory.
 class Life {
 public:
@@ -34,6 +36,7 @@ private:
     };
     Record* record = nullptr;
 };
+// NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
 /// Something that a `Ref` can point at.
 class Referent {

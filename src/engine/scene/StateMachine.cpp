@@ -17,6 +17,8 @@ void StateMachine::OnLoad(Loading& loading) {
     if (!current && Owner().ChildCount() > 0) current = Owner().Child(0);
     if (current && current->Parent() != &Owner())
         loading.Fail("the start state is not a child of the machine");
+    // A list of children holds no null, which the analyzer cannot know.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     for (Object* state : Owner().Children()) state->SetActive(state == current.Get());
 }
 

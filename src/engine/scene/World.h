@@ -37,7 +37,6 @@ public:
 
     /// The scene that takes new objects which have no parent.
     Object& ActiveScene() const;
-    void SetActiveScene(Object& scene) { activeScene = scene; }
     Object* FindScene(std::string_view name) const;
     Object& PersistentRoot() const { return *scenes.front(); }
 

@@ -15,7 +15,7 @@ public:
 
     int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
     float GetFloat(const std::string& key, float fallback = 0) const { return Get(key, fallback); }
-    std::string GetString(const std::string& key, std::string fallback = "") const {
+    std::string GetString(const std::string& key, const std::string& fallback = "") const {
         return Get(key, fallback);
     }
     bool HasKey(const std::string& key) const { return values.contains(key); }

@@ -64,7 +64,8 @@ int DateTime::DayOfYear() const {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    constexpr double longest = lastTick / ticksPerSecond;
+    constexpr int64_t longestWhole = lastTick / ticksPerSecond;
+    constexpr auto longest = static_cast<double>(longestWhole);
     if (std::isnan(seconds)) return *this;
     double whole = 0;
     const double fraction = std::modf(std::clamp(seconds, -longest, longest), &whole);

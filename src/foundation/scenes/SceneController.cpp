@@ -96,9 +96,10 @@ Routine SceneController::BundleToBundle(std::string sceneName) {
 
     curtain->HideProgressBar();
     curtain->FadeOut();
-    for (float passed = 0;
-         passed<curtainOpens; passed += TimeScale()> 0 && DeltaTime() > 0 ? DeltaTime() : RealDeltaTime()) {
+    float passed = 0;
+    while (passed < curtainOpens) {
         co_await NextFrame();
+        passed += TimeScale() > 0 && DeltaTime() > 0 ? DeltaTime() : RealDeltaTime();
     }
     world.UnloadScene(loading->scene);
     co_await NextFrame();

@@ -26,10 +26,12 @@ void AdSheet::ShowInterstitial(Closed closed) {
 }
 
 Routine AdSheet::CountDown(float seconds, std::string waitingKey, std::string doneKey) {
-    for (float left = seconds; left > 0; left -= std::fmin(RealDeltaTime(), Clock::longestFrame)) {
+    float left = seconds;
+    while (left > 0) {
         status->SetText(FillIn(Localize(waitingKey), {std::to_string(static_cast<int>(std::ceil(left)))}));
         bar->fillAmount = 1 - left / seconds;
         co_await NextFrame();
+        left -= std::fmin(RealDeltaTime(), Clock::longestFrame);
     }
     wasWatched = true;
     bar->fillAmount = 1;

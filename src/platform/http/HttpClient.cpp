@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -64,7 +65,7 @@ public:
     Transfer(HttpClient& client, const HttpRequest& request, bool isOnThisMachine, bool isSecret)
         : client(client), maxBytes(request.maxReplyBytes) {
         for (const auto& [name, value] : request.headers)
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+            headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
         headers = curl_slist_append(headers, "Expect:");
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -203,13 +204,14 @@ Task<HttpResponse> HttpClient::Exchange(HttpRequest request, bool isOnThisMachin
     Transfer transfer(*this, request, isOnThisMachine, isSecret);
     connections->Poll();
     // Time in which no frame ran, as in a pause, is not held against the server.
-    for (double waited = 0; waited < request.timeout;
-         waited += std::fmin(RealDeltaTime(), Clock::longestFrame)) {
+    double waited = 0;
+    while (waited < request.timeout) {
         co_await NextFrame();
         if (isOffline) co_return Failed(noNetwork);
         connections->Poll();
         if (request.onProgress) request.onProgress(transfer.body.size(), transfer.ExpectedBytes());
         if (transfer.result) co_return transfer.TakeResponse();
+        waited += std::fmin(RealDeltaTime(), Clock::longestFrame);
     }
     co_return Failed(timedOut);
 }

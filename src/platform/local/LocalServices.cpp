@@ -37,6 +37,7 @@ LocalServices::LocalServices(std::string stateFolder, std::string assetFolder,
     AddLogServerRoutes(*this);
     AddProjectRoutes(*this);
     AddZenqRoutes(*this);
+    AddZenqAdsRoutes(*this);
     AddZenqServiceRoutes(*this);
 }
 
@@ -66,7 +67,7 @@ HttpResponse LocalServices::Handle(const HttpRequest& request) {
 
 Json LocalServices::Load(const std::string& name) const {
     for (const std::string& folder : {stateFolder, assetFolder + "/data/services"}) {
-        Json state = ParseJsonOrNull(ReadFile(folder + "/" + name + ".json").value_or(""));
+        Json state = ParseJsonOrNull(ReadFile(fmt::format("{}/{}.json", folder, name)).value_or(""));
         if (state.is_object()) return state;
     }
     return Json::object();

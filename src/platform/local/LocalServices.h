@@ -78,6 +78,7 @@ void AddCampaignRoutes(LocalServices& services);
 void AddLogServerRoutes(LocalServices& services);
 void AddProjectRoutes(LocalServices& services);
 void AddZenqRoutes(LocalServices& services);
+void AddZenqAdsRoutes(LocalServices& services);
 void AddZenqServiceRoutes(LocalServices& services);
 
 }  // namespace lumen

@@ -1,5 +1,5 @@
-// The Zenq servers for reports, user properties, notifications, rankings, the leaderboard and in-house
-// advertisements, with just the state that lets a host see them work.
+// The Zenq servers for reports, user properties, notifications, rankings and the leaderboard, with just
+// the state that lets a host see them work.
 
 #include <algorithm>
 
@@ -18,7 +18,6 @@ using Call = LocalServices::Call;
 constexpr const char* propertiesState = "zenq_properties";
 constexpr const char* claimsState = "zenq_claims";
 constexpr const char* scoresState = "zenq_scores";
-constexpr const char* adsState = "zenq_ads";
 constexpr int progressEvents = 2;
 constexpr int64_t ticksPerSecond = 10'000'000;
 constexpr int64_t unixEpochTicks = 621'355'968'000'000'000;
@@ -321,67 +320,6 @@ HttpResponse UpdateLeaderboardScore(LocalServices& services, const Call& call, c
     return Done();
 }
 
-// In-house advertisements. Campaigns take turns by kind of creative, and so do the sources.
-
-HttpResponse AdsConfig(LocalServices& services, const Call&, const std::string&) {
-    return LocalServices::Reply(services.Load("zenq_ads").value("config", Json::object()));
-}
-
-HttpResponse LoadAds(LocalServices& services, const Call& call, const std::string&) {
-    const int type = ParseInt(call.Query("type")).value();
-    std::vector<Json> offered;
-    for (const Json& campaign : services.Load("zenq_ads").value("campaigns", Json::array())) {
-        Json ads = Json::array();
-        for (const Json& item : campaign.value("ads", Json::array())) {
-            if (JsonMember<int>(item, "type") != type) continue;
-            const std::string file = JsonMember<std::string>(item, "file");
-            ads.push_back({{"type", type},
-                           {"url", call.origin + "/zenqAds/creatives/" + file},
-                           {"name", JsonMember<std::string>(item, "name")},
-                           {"installLink", JsonMember<std::string>(campaign, "installLink")}});
-        }
-        if (!ads.empty()) offered.push_back({{"id", JsonMember<std::string>(campaign, "id")}, {"ads", ads}});
-    }
-    if (offered.empty()) return Text("");
-    Json turns = services.Load(adsState);
-    const std::string key = "load" + std::to_string(type);
-    const int turn = JsonMember<int>(turns, key.c_str());
-    turns[key] = turn + 1;
-    services.Store(adsState, turns);
-    return LocalServices::Reply(offered.at(static_cast<size_t>(turn) % offered.size()));
-}
-
-HttpResponse InteractAds(LocalServices& services, const Call& call, const std::string& user) {
-    const Json body = call.Body();
-    services.Journal("zenq_ads_interactions", {{"user", user},
-                                               {"campId", body.at("campId").get<std::string>()},
-                                               {"act", body.at("act").get<int>()},
-                                               {"type", body.at("type").get<int>()}});
-    return Done();
-}
-
-HttpResponse GetAdSource(LocalServices& services, const Call& call, const std::string&) {
-    Json turns = services.Load(adsState);
-    const std::string key = "source" + call.Query("type");
-    const int turn = JsonMember<int>(turns, key.c_str());
-    turns[key] = turn + 1;
-    services.Store(adsState, turns);
-    return Text(std::to_string(turn % 2));
-}
-
-HttpResponse ServeCreative(LocalServices& services, const Call& call) {
-    const std::string folder = services.AssetFolder();
-    for (const char* kind : {"art/ads/inhouse/", "films/inhouse/"}) {
-        if (!call.rest.starts_with(kind)) continue;
-        const std::string name = call.rest.substr(std::string_view(kind).size());
-        for (const std::string& file : ListFiles(folder + "/" + kind)) {
-            if (file == name)
-                return {200, ReadFile(folder + "/" + kind + file).value(), "application/octet-stream"};
-        }
-    }
-    return LocalServices::Refuse(404, "Not found");
-}
-
 }  // namespace
 
 void AddZenqServiceRoutes(LocalServices& services) {
@@ -403,12 +341,6 @@ void AddZenqServiceRoutes(LocalServices& services) {
     RouteZenq(services, "GET", "zenqGame", "/api/sdk/ranking/finishes", ForZenqUser<FinishedEvents>);
     RouteZenq(services, "GET", "zenqGame", "/api/leaderboard/global", ForZenqUser<GlobalLeaderboard>);
     RouteZenq(services, "POST", "zenqGame", "/api/leaderboard/update", ForZenqUser<UpdateLeaderboardScore>);
-
-    RouteZenq(services, "GET", "zenqAds", "/api/ads/config", ForZenqUser<AdsConfig>);
-    RouteZenq(services, "GET", "zenqAds", "/api/ads/load", ForZenqUser<LoadAds>);
-    RouteZenq(services, "POST", "zenqAds", "/api/ads/interact", ForZenqUser<InteractAds>);
-    RouteZenq(services, "GET", "zenqAds", "/api/ads/getAdSource", ForZenqUser<GetAdSource>);
-    RouteZenq(services, "GET", "zenqAds", "/creatives/*", ServeCreative);
 }
 
 }  // namespace lumen

@@ -23,7 +23,7 @@ std::string LoginAddress(const std::string& path) {
 
 }  // namespace
 
-void SocialLogin::Init(std::function<void()> onInitialized, std::function<void(bool)> hide) {
+void SocialLogin::Init(const std::function<void()>& onInitialized, std::function<void(bool)> hide) {
     onGameShown = std::move(hide);
     isInitialized = true;
     if (onInitialized) onInitialized();

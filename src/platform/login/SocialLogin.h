@@ -30,7 +30,7 @@ public:
     bool IsInitialized() const { return isInitialized; }
     /// `onInitialized` runs once it is ready; `onGameShown` is told false when the package's screen
     /// covers the game, and true when the game shows again.
-    void Init(std::function<void()> onInitialized, std::function<void(bool)> onGameShown);
+    void Init(const std::function<void()>& onInitialized, std::function<void(bool)> onGameShown);
     void ActivateApp();
 
     bool IsLoggedIn();

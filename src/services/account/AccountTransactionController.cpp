@@ -71,15 +71,16 @@ void AccountTransactionController::ShowStatus(const std::string& tittle, const s
     clickTimeStamp = -closeAfterSeconds;
 }
 
-void AccountTransactionController::MergeCloudSave(std::string failTitle) {
+void AccountTransactionController::MergeCloudSave(const std::string& failTitle) {
     FirebaseServiceController::Instance().SaveDataToDatabase(
         Guard([this](const std::string& message, bool isEmpty) {
             if (IsOpen()) {
                 ShowStatus(isEmpty ? "Logged in successfull" : "Welcome back", message);
                 isFirstTimeLoggedIn = isEmpty;
-            } else if (isEmpty) {
-                // Too late for the overlay: a first login's gems come without the reward screen.
-                GrantPack(LoginReward(), rewardSource);
+            } else {
+                // Too late for the overlay: a first login's gems come without the reward screen, and the
+                // counters show a cloud save that was taken in its place.
+                if (isEmpty) GrantPack(LoginReward(), rewardSource);
                 Send(KyxMessageType::OnDataChange);
             }
         }),

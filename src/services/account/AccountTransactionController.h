@@ -22,7 +22,7 @@ public:
     /// Shows a result; from now on a double tap closes the overlay, and it closes by itself after 60 s.
     void ShowStatus(const std::string& tittle, const std::string& message);
     /// Merges the cloud save after a sign-in, and shows how that went; `failTitle` titles a failure.
-    void MergeCloudSave(std::string failTitle);
+    void MergeCloudSave(const std::string& failTitle);
 
     static bool IsLoggedIn();
     /// Signs out of both logins, then reloads the lobby.
