@@ -75,6 +75,23 @@ TEST_F(Panels, SwitchesAndLanguageSurviveARestart) {
     EXPECT_FALSE(Application::Current());
 }
 
+TEST_F(Panels, APanelOpenedFromTheSettingsShowsAloneAndGivesThemBack) {
+    Enter();
+    Play("tap OnClickSetting\nwait 0.5");
+    const Object& window = *FindObject("SettingState")->Find("Window");
+    for (const auto& [open, close] : {std::pair{"OnClickLanguageBtn", "LanguagePanel.OnClickClose"},
+                                      {"OnClickRateBtn", "RatePanel.OnClickClose"},
+                                      {"OnClickGiftCode", "GiftCodePanel.OnClickClose"},
+                                      {"QuitGamePanel.Show", "QuitGamePanel/Stay"}}) {
+        SCOPED_TRACE(open);
+        Play(fmt::format("tap {}\nwait 0.5", open));
+        EXPECT_EQ(window.ShownAlpha(), 0);
+        Play(fmt::format("tap {}\nwait 0.6", close));
+        EXPECT_EQ(window.ShownAlpha(), 1);
+    }
+    Play("tap SettingState.OnClickCloseBtn\ngone SettingState");
+}
+
 TEST_F(Panels, AnInformationBubbleGoesOnATapButNotAtOnce) {
     Enter();
     Play("tap LobbyState.OnClickPlay\nwait 0.5\ntap OnClickBoostInfo\ntap 20 880\nuntil BoostInfo 0");
