@@ -13,11 +13,6 @@ bool IsOn(float sliderValue) {
     return sliderValue > 0.5f;
 }
 
-/// Up from the moment it is shown until it starts to close.
-bool IsUp(const Object* panel) {
-    return panel && panel->IsActiveInHierarchy() && panel->Get<Animator>().CurrentState() != "Disappear";
-}
-
 }  // namespace
 
 void SettingState::Describe(Description& d) {
@@ -27,7 +22,6 @@ void SettingState::Describe(Description& d) {
     d.Field("languagePanel", &SettingState::languagePanel);
     d.Field("giftCodePanel", &SettingState::giftCodePanel);
     d.Field("ratePanels", &SettingState::ratePanels);
-    d.Optional("quitPanel", &SettingState::quitPanel);
     d.Handler("ChangeMusic", &SettingState::ChangeMusic);
     d.Handler("ChangeSfx", &SettingState::ChangeSfx);
     d.Handler("OnClickLanguageBtn", &SettingState::OnClickLanguageBtn);
@@ -36,25 +30,11 @@ void SettingState::Describe(Description& d) {
     d.Handler("OnClickContactBtn", &SettingState::OnClickContactBtn);
     d.Handler("OnClickVersionBtn", &SettingState::OnClickVersionBtn);
     d.Handler("OnClickCloseBtn", &SettingState::OnClickCloseBtn);
-    d.Plays({"Covered", "Uncovered"});
-}
-
-void SettingState::OnEnable() {
-    PanelState::OnEnable();
-    cover = nullptr;
-    isCovered = false;
 }
 
 void SettingState::OnStart() {
     musicSlider->SetValue(AudioController::Instance().Music() ? 1 : 0);
     sfxSlider->SetValue(AudioController::Instance().SFX() ? 1 : 0);
-}
-
-void SettingState::OnUpdate() {
-    const bool covered = IsUp(cover.Get()) || (quitPanel && IsUp(&quitPanel->Owner()));
-    if (covered == isCovered) return;
-    isCovered = covered;
-    Owner().Get<Animator>().Play(covered ? "Covered" : "Uncovered");
 }
 
 void SettingState::ChangeMusic(float value) const {

@@ -7,7 +7,6 @@
 namespace lumen {
 
 class Slider;
-class QuitGamePanel;
 
 class SettingState : public PanelState {
 public:
@@ -15,27 +14,19 @@ public:
 
     void ChangeMusic(float value) const;
     void ChangeSfx(float value) const;
-    void OnClickLanguageBtn() { cover = &languagePanel.Instantiate(); }
-    void OnClickRateBtn() { cover = &ratePanels.Spawn().Owner(); }
-    void OnClickGiftCode() { cover = &giftCodePanel.Instantiate(); }
+    void OnClickLanguageBtn() const { languagePanel.Instantiate(); }
+    void OnClickRateBtn() const { ratePanels.Spawn(); }
+    void OnClickGiftCode() const { giftCodePanel.Instantiate(); }
     void OnClickContactBtn() const;
     void OnClickVersionBtn() const;
     Routine OnClickCloseBtn();
 
 private:
-    void OnEnable() override;
     void OnStart() override;
-    /// While a panel opened from here is up, the settings window steps aside, so that one window and one
-    /// close button show at a time.
-    void OnUpdate() override;
 
     Ref<Slider> musicSlider, sfxSlider;
     Template<> languagePanel, giftCodePanel;
     RatePanel::Templates ratePanels;
-    Ref<QuitGamePanel> quitPanel;
-
-    Ref<Object> cover;
-    bool isCovered = false;
 };
 
 /// Asks before the game is left.

@@ -13,8 +13,8 @@ void RatePanel::Templates::Describe(Description& d) {
     d.Field("plain", &Templates::plain);
 }
 
-RatePanel& RatePanel::Templates::Spawn() const {
-    return (FirebaseServiceController::Instance().ShouldShowGoodRate() ? good : plain).Instantiate();
+void RatePanel::Templates::Spawn() const {
+    (FirebaseServiceController::Instance().ShouldShowGoodRate() ? good : plain).Instantiate();
 }
 
 void RatePanel::Describe(Description& d) {

@@ -14,7 +14,7 @@ public:
     /// The two looks, between which the remote configuration chooses.
     struct Templates {
         static void Describe(Description& d);
-        RatePanel& Spawn() const;
+        void Spawn() const;
 
         Template<RatePanel> good, plain;
     };
