@@ -98,6 +98,14 @@ TEST_F(Panels, APopupOpenedOverAnotherShowsAloneAndGivesItBack) {
     EXPECT_EQ(window->ShownAlpha(), 0);
     Play("tap DownloadAssetPanel.OnClickOpenConfirmPanel\ntap OnClickCloseDownload\nwait 0.6");
     EXPECT_EQ(window->ShownAlpha(), 1);
+
+    // The panel that sells a boost over the play panel, once boosts are on offer.
+    Enter("1_12");
+    Play("dismiss\nwait 1\nset MoveSpeed 0\ntap LobbyState.OnClickPlay\nwait 0.5\ntap MoveSpeed\nwait 0.5");
+    window = FindObject("PlayPanelState")->Find("Window");
+    EXPECT_EQ(window->ShownAlpha(), 0);
+    Play("tap BuyBoostPanel.OnClickClose\nwait 0.6");
+    EXPECT_EQ(window->ShownAlpha(), 1);
 }
 
 TEST_F(Panels, AnInformationBubbleGoesOnATapButNotAtOnce) {
