@@ -3,6 +3,7 @@
 #include "lobby/widgets/ControlEffects.h"
 #include "lobby/widgets/ScreenFit.h"
 #include "lobby/widgets/SmallWidgets.h"
+#include "lobby/widgets/StepAside.h"
 #include "lobby/widgets/Toasts.h"
 #include "lobby/widgets/VertexRevealAnimation.h"
 
@@ -14,6 +15,7 @@ void RegisterLobbyComponents(Registry& registry) {
     registry.Add<MoveObject, Rotate, IslandFollow, SetDataImageText, TapToDestroy, DestroyOnDisable,
                  VersionText, BtnShop, ChangeMaterial, ATTPermissionRequest>();
     registry.Add<AutoResizeObject, AutoSizeObjects, CanvasDynamicAdjust>();
+    registry.Add<StepAside>();
 }
 
 }  // namespace lumen

@@ -1,3 +1,4 @@
+#include "decoration/SelectHouseController.h"
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
 #include "lobby/LobbyTest.h"
@@ -73,6 +74,38 @@ TEST_F(Panels, SwitchesAndLanguageSurviveARestart) {
     Play("tap QuitGamePanel.Show\ntap Stay\ngone QuitGamePanel 1\nwait 1\ntap QuitGamePanel.Show");
     Play("tap OnBtnQuitClick");
     EXPECT_FALSE(Application::Current());
+}
+
+TEST_F(Panels, APopupOpenedOverAnotherShowsAloneAndGivesItBack) {
+    Enter();
+    Play("tap OnClickSetting\nwait 0.5");
+    const Object* window = FindObject("SettingState")->Find("Window");
+    for (const auto& [open, close] : {std::pair{"OnClickLanguageBtn", "LanguagePanel.OnClickClose"},
+                                      {"OnClickRateBtn", "RatePanel.OnClickClose"},
+                                      {"OnClickGiftCode", "GiftCodePanel.OnClickClose"},
+                                      {"QuitGamePanel.Show", "QuitGamePanel/Stay"}}) {
+        SCOPED_TRACE(open);
+        Play(fmt::format("tap {}\nwait 0.5", open));
+        EXPECT_EQ(window->ShownAlpha(), 0);
+        Play(fmt::format("tap {}\nwait 0.6", close));
+        EXPECT_EQ(window->ShownAlpha(), 1);
+    }
+    Play("tap SettingState.OnClickCloseBtn\ngone SettingState");
+
+    // A room of a house that is not on the device yet asks for its download over the houses.
+    Play("tap OnClickSelectHouse\nwait 1\ntap House2\nwait 2.5\ntap Room1/Card\nwait 0.5");
+    window = FindFirst<SelectHouseController>()->Owner().Find("Houses/Window");
+    EXPECT_EQ(window->ShownAlpha(), 0);
+    Play("tap DownloadAssetPanel.OnClickOpenConfirmPanel\ntap OnClickCloseDownload\nwait 0.6");
+    EXPECT_EQ(window->ShownAlpha(), 1);
+
+    // The panel that sells a boost over the play panel, once boosts are on offer.
+    Enter("1_12");
+    Play("dismiss\nwait 1\nset MoveSpeed 0\ntap LobbyState.OnClickPlay\nwait 0.5\ntap MoveSpeed\nwait 0.5");
+    window = FindObject("PlayPanelState")->Find("Window");
+    EXPECT_EQ(window->ShownAlpha(), 0);
+    Play("tap BuyBoostPanel.OnClickClose\nwait 0.6");
+    EXPECT_EQ(window->ShownAlpha(), 1);
 }
 
 TEST_F(Panels, AnInformationBubbleGoesOnATapButNotAtOnce) {

@@ -1,6 +1,7 @@
 #include "lobby/LobbyTest.h"
 #include "lobby/mainmenu/LevelEntry.h"
 #include "lobby/mainmenu/ProgressBox.h"
+#include "rewards/daily/RewardPanel.h"
 
 namespace lumen {
 namespace {
@@ -76,6 +77,11 @@ TEST_F(Payout, TheLastLevelOfAHotelOpensTheNextOnlyOnce) {
     EXPECT_FALSE(FindObject("SwitchWorld"));
     EXPECT_EQ(Levels().CurrentLevel().Key(), (LevelKey{2, 1}));
     Play(takeTheBox);
+    // The box's prizes leave the screen before the new hotel takes it.
+    EXPECT_TRUE(FindObjectWithTag(RewardPanel::PRIZE_TAG));
+    Play("wait 0.5\nabsent City Lights");
+    Play("until NewHotelPanel");
+    EXPECT_FALSE(FindObjectWithTag(RewardPanel::PRIZE_TAG));
     Play("expect " + Localize(HotelDataController::Instance().GetHotelDataById(2)->hotelName));
     Play("tap NewHotelPanel.OnClickClose\nwait 0.5\nuntil SwitchWorld 0");
     EXPECT_EQ(Levels().CurrentLevel().Key(), (LevelKey{2, 1}));

@@ -110,8 +110,8 @@ void LobbyState::OpenProgressBox(const LevelData& won) {
         }
         const bool isFirstNewHotel = data.Data().AddMarker(firstNewHotelMarker);
         data.SaveData();
-        onClose = Then(isFirstNewHotel ? &LobbyState::ChainSpawnNewHotelPanelAndTutorial
-                                       : &LobbyState::SpawnNewHotelPanel);
+        onClose =
+            Guard([this, isFirstNewHotel] { StartRoutine(SpawnNewHotelPanelAfterPrizes(isFirstNewHotel)); });
     } else if (won.chapter == 1 && won.id == relaxCornerWin && !data.Data().HasMarker(relaxCornerMarker)) {
         onClose = Then(&LobbyState::SpawnRelaxCornerTut);
     } else if (won.chapter == 1 && won.id == dailyMissionWin && !data.Data().HasMarker(dailyMissionMarker)) {
@@ -129,6 +129,15 @@ void LobbyState::SpawnRatePanel() const {
 void LobbyState::SpawnNewHotelPanel() {
     NewHotelPanel::Spawn(newHotelPanel, LevelDataController::Instance().LatestKey().chapter,
                          Then(&LobbyState::LoadLastestWorld));
+}
+
+Routine LobbyState::SpawnNewHotelPanelAfterPrizes(bool isFirstNewHotel) {
+    co_await Until([] { return !FindObjectWithTag(RewardPanel::PRIZE_TAG); });
+    if (isFirstNewHotel) {
+        ChainSpawnNewHotelPanelAndTutorial();
+    } else {
+        SpawnNewHotelPanel();
+    }
 }
 
 void LobbyState::ChainSpawnNewHotelPanelAndTutorial() {

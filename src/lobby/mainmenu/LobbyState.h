@@ -91,6 +91,8 @@ public:
     void SpawnNewHotelPanel();
     /// The same for the first new hotel, which also brings the way to the hotel selection.
     void ChainSpawnNewHotelPanelAndTutorial();
+    /// One of those two, once the prizes of the box have left the screen.
+    Routine SpawnNewHotelPanelAfterPrizes(bool isFirstNewHotel);
     void SpawnSwitchWorldTutorial();
     Task<> LoadLastestWorld();
     /// The way between the hotels, once, when the lobby shows another hotel than the latest level's.

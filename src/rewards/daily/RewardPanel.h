@@ -29,6 +29,9 @@ private:
 /// The screen through which every prize passes: it opens a chest, shows the pack and grants it.
 class RewardPanel : public Component {
 public:
+    /// The tag of a prize that is on its way out of the panel.
+    static constexpr const char* PRIZE_TAG = "Prize";
+
     struct Options {
         /// Runs when the player has taken the prize, and not when the scene goes first.
         Callback onClose = {};
