@@ -279,14 +279,20 @@ TEST_F(LobbyTutorials, TheBoxesOfLevels10And20LeadToTheRelaxCornerAndTheDailyMis
     }
 }
 
-TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotels) {
+TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotelsOnce) {
     Start({"--progress", "2_1"});
-    std::erase(Player().Data().tutorialsData, 100001);
-    std::erase(Player().Data().tutorialsData, 10000);
+    for (const int marker : {1, 100001, 10000}) std::erase(Player().Data().tutorialsData, marker);
     ArriveAfterWinning({1, 30});
     Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil NewHotelPanel 5\nwait 1");
     Play("tap NewHotelPanel.OnClickClose\nuntil GreetingTutorialState 5\nwait 1");
     Play("tap LobbyTutorial.OnClickSwitchZone\nuntil SelectHotelState 5");
+    // A level later, back in the lobby from a level of the first hotel, the way is not shown again.
+    Player().GetLevelById(2, 1)->level = 1;
+    Levels().currentLevel = Levels().GetLevelData(1, 30);
+    Levels().totalCoinGain = 0;
+    Arrive();
+    Play("wait 2");
+    EXPECT_EQ(FindFirst<GreetingTutorialState>(), nullptr);
 }
 
 TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTry) {
