@@ -3,6 +3,7 @@
 #include "level/loop/GameController.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/tutorials/LevelTutorials.h"
+#include "lobby/tutorials/TutorialProxies.h"
 #include "lobby/tutorials/TutorialStates.h"
 #include "lobby/tutorials/TutorialWidgets.h"
 
@@ -295,9 +296,14 @@ TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotelsOnce) {
     EXPECT_EQ(FindFirst<GreetingTutorialState>(), nullptr);
 }
 
-TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTry) {
-    Enter("1_7");
+TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTryOnThePlayPanel) {
+    Start({"--progress", "1_7"});
     std::erase(Player().Data().tutorialsData, IdOf(BoostType::MoveSpeed));
+    // The pause screen of a level played without the play panel leaves the boost to the play panel.
+    Play("level\nuntil PlayState 30\ntap OnClickPause\nuntil PauseState 3\nwait 1");
+    EXPECT_EQ(FindFirst<BoosterTutorial>(), nullptr);
+    EXPECT_FALSE(Player().Data().HasMarker(IdOf(BoostType::MoveSpeed)));
+    Arrive();
     Play("dismiss\nset MoveSpeed 0\ntap LobbyState.OnClickPlay\nuntil BoosterTutorial 5\nwait 1");
     EXPECT_EQ(Player().GetCollectibleQuantity(BoostType::MoveSpeed), 1);
     Play("tap BoosterTutorial.OnClickBooster\nwait 1");
