@@ -185,9 +185,9 @@ namespace {
 /// The opening, a tap at a time, as a new player follows it.
 const std::vector<std::string> opening = {
     "tap GreetingTutorialState.OnClickChangeState\nwait 1",
-    "tap LobbyTutorial.OnClickPlayBtn1\nuntil PlayState 30\nuntil AwaitSay\nwait 1",
-    "tap EventTutorialState.OnClickChangeState\nuntil AwaitPoint/Proxy\nwait 1",
-    "tap AwaitPoint/Proxy\nwait 1",
+    "tap LobbyTutorial.OnClickPlayBtn1\nuntil PlayState 30\nuntil AwaitSay/Tap 10\nwait 1",
+    "tap EventTutorialState.OnClickChangeState\nuntil Point/Proxy\nwait 1",
+    "tap Point/Proxy\nwait 1",
     "tap RestRoom.OnSelectRoom\nwait 3",
     "tap CustomerFactory.OnSelectCheckInLine\nwait 1",
     "tap RestRoom.OnSelectRoom\nwait 1",

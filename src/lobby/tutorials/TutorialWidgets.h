@@ -37,20 +37,26 @@ public:
     static void Describe(Description& d);
 
     /// The first running control outside the tutorial that has this handler ("LobbyState.OnClickPlay", or
-    /// only "OnClickPlay") or that lies on an object of this name; else the first active object of this name,
-    /// for a step that shows what cannot be tapped.
+    /// only "OnClickPlay") or that lies on an object of this name; else the first active object of this name
+    /// or path ("RoomProgress/Sheet"), for a step that shows what cannot be tapped.
     Object* FindTarget() const;
 
     std::string control;
     Ref<Object> spotlight, hand, proxy, speech;
     /// Pixels of room around the control.
     float padding = 24;
+    /// What else the step talks about, which the bubble must leave in view: names of objects, or paths from
+    /// one ("Room1/PatienceClock").
+    std::vector<std::string> keepClear;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnArrange() override;
     void FollowNothing() const;
+    /// Puts the bubble where it covers neither the lit control nor what it must keep clear of: on the other
+    /// half of the screen from the control, or else on the same half, at the very top, or in the middle.
+    void PlaceSpeech(const Rect* lit) const;
 
     float speechHeight = 0;
     double enabledAt = 0;
