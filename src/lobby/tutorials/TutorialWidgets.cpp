@@ -196,10 +196,12 @@ void TutorialFocus::FollowNothing() const {
         spotlight->position = {0, -everywhere / enlarged, spotlight->position.z};
     }
     if (hand) hand->SetActive(false);
-    // A control that is on its way gets a moment before any tap would do in its place.
+    // A control that is on its way gets a moment before any tap would do in its place. A hint, while the game
+    // runs on, never takes the screen's taps.
     const bool isLate = control.empty() || RealTime() - enabledAt >= controlPatience;
+    const bool isHint = Owner().TryGet<BubbleTutorialState>() != nullptr;
     if (proxy) {
-        proxy->size = Vec2(isLate ? everywhere : 0);
+        proxy->size = Vec2(isLate && !isHint ? everywhere : 0);
         proxy->position = {0, 0, proxy->position.z};
     }
 }
