@@ -117,13 +117,17 @@ void TutorialFocus::OnEnable() {
 }
 
 Object* TutorialFocus::FindTarget() const {
-    if (control.empty()) return nullptr;
+    return Find(control);
+}
+
+Object* TutorialFocus::Find(const std::string& name) const {
+    if (name.empty()) return nullptr;
     const Canvas* own = Owner().FindAbove<Canvas>();
     for (Control* found : FindAll<Control>()) {
         if (!found->IsRunning() || (own && IsBelow(found->Owner(), own->Owner()))) continue;
-        if (Answers(*found, control)) return &found->Owner();
+        if (Answers(*found, name)) return &found->Owner();
     }
-    return Locate(control);
+    return Locate(name);
 }
 
 void TutorialFocus::OnArrange() {
@@ -171,7 +175,7 @@ void TutorialFocus::PlaceSpeech(const Rect* lit) const {
     std::vector<Rect> shown;
     if (lit) shown.push_back(*lit);
     for (const std::string& name : keepClear) {
-        if (Object* found = Locate(name)) shown.push_back(DrawnBounds(*found));
+        if (Object* found = Find(name)) shown.push_back(DrawnBounds(*found));
     }
     const auto coversAny = [&] {
         for (Object* part : speech->Children()) {

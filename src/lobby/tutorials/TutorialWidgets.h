@@ -45,8 +45,8 @@ public:
     Ref<Object> spotlight, hand, proxy, speech;
     /// Pixels of room around the control.
     float padding = 24;
-    /// What else the step talks about, which the bubble must leave in view: names of objects, or paths from
-    /// one ("Room1/PatienceClock").
+    /// What else the step talks about, or must leave to the player, which the bubble leaves in view: found as
+    /// `control` is ("Room1/PatienceClock", "SecondChanceState.OnClickClose").
     std::vector<std::string> keepClear;
 
 private:
@@ -54,6 +54,7 @@ private:
     void OnEnable() override;
     void OnArrange() override;
     void FollowNothing() const;
+    Object* Find(const std::string& name) const;
     /// Puts the bubble where it covers neither the lit control nor what it must keep clear of: on the other
     /// half of the screen from the control, or else on the same half, at the very top, or in the middle.
     void PlaceSpeech(const Rect* lit) const;
