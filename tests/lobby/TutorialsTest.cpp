@@ -142,6 +142,24 @@ TEST_F(LevelTutorials, ARuleIsExplainedOnceInTheLifeOfASave) {
     EXPECT_FALSE(IsShown("NoThrow"));
 }
 
+TEST_F(LevelTutorials, ThrowingAwayIsToldOnceAHandHoldsSomething) {
+    constexpr int throwMarker = 9999910, waffle = 1200;
+    Start({"--progress", "1_4"});
+    Play("level\nuntil PlayState 30\nwait 1");
+    Send(KyxMessageType::OnCustomerOrder, std::vector{waffle});
+    Play("wait 0.1");
+    EXPECT_FALSE(Player().Data().HasMarker(throwMarker));
+    EXPECT_FALSE(IsShown("HandItemSlot.OnClickThrowItem"));
+    Play("tap JuiceBar\nwait 5\ntap JuiceBar\nuntil LeftSlot/Throw 10");
+    Send(KyxMessageType::OnCustomerOrder, std::vector{waffle});
+    Play("wait 1");
+    EXPECT_TRUE(Player().Data().HasMarker(throwMarker));
+    const TutorialFocus* hint = FindFirst<TutorialFocus>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->control, "HandItemSlot.OnClickThrowItem");
+    EXPECT_EQ(hint->FindTarget(), FindObject("LeftSlot")->Find("Throw"));
+}
+
 TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapped) {
     for (const char* progress : {"1_5", "1_6"}) {
         SCOPED_TRACE(progress);
@@ -162,6 +180,34 @@ TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapp
         EXPECT_TRUE(pointer.IsActive());
         Play("wait 20");
         EXPECT_FALSE(pointer.IsActive());
+    }
+}
+
+/// Whether anything drawn of one object lies over anything drawn of the other.
+bool Covers(Object& over, Object& under) {
+    std::vector<Rect> below;
+    under.ForEach(false, [&](const Object& part) { below.push_back(WorldBoundsOf(part)); });
+    bool covers = false;
+    over.ForEach(false, [&](const Object& part) {
+        for (const Rect& each : below) covers = covers || !WorldBoundsOf(part).Intersection(each).IsEmpty();
+    });
+    return covers;
+}
+
+TEST_F(LevelTutorials, AnaSpeaksInTheFirstLevelWithoutCoveringTheOrderSheTalksAbout) {
+    for (const char* size : {"1024x768", "2340x1080"}) {
+        SCOPED_TRACE(size);
+        Start({"--size", size});
+        Play(
+            "tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState\ntap OnClickChangeState\nwait 0.5");
+        Play("tap OnClickPlayBtn1\nuntil PlayState 20\nuntil AwaitSay/Tap 10\nwait 1");
+        Object& order = *FindObject("Room1")->Find("PatienceClock");
+        EXPECT_TRUE(order.IsActive());
+        EXPECT_FALSE(Covers(*FindObject("AwaitSay")->Find("Speech"), order));
+        EXPECT_FALSE(Covers(*FindObject("AwaitSay")->Find("Speech"), *FindObject("Desk")));
+        Play("tap EventTutorialState.OnClickChangeState\nuntil Point/Proxy\nwait 1");
+        EXPECT_FALSE(Covers(*FindObject("Point")->Find("Speech"), order));
+        EXPECT_FALSE(Covers(*FindObject("Point")->Find("Speech"), *FindObject("JuiceBar")));
     }
 }
 
