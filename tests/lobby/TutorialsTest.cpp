@@ -3,6 +3,7 @@
 #include "level/loop/GameController.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/tutorials/LevelTutorials.h"
+#include "lobby/tutorials/TutorialProxies.h"
 #include "lobby/tutorials/TutorialStates.h"
 #include "lobby/tutorials/TutorialWidgets.h"
 
@@ -141,6 +142,24 @@ TEST_F(LevelTutorials, ARuleIsExplainedOnceInTheLifeOfASave) {
     EXPECT_FALSE(IsShown("NoThrow"));
 }
 
+TEST_F(LevelTutorials, ThrowingAwayIsToldOnceAHandHoldsSomething) {
+    constexpr int throwMarker = 9999910, waffle = 1200;
+    Start({"--progress", "1_4"});
+    Play("level\nuntil PlayState 30\nwait 1");
+    Send(KyxMessageType::OnCustomerOrder, std::vector{waffle});
+    Play("wait 0.1");
+    EXPECT_FALSE(Player().Data().HasMarker(throwMarker));
+    EXPECT_FALSE(IsShown("HandItemSlot.OnClickThrowItem"));
+    Play("tap JuiceBar\nwait 5\ntap JuiceBar\nuntil LeftSlot/Throw 10");
+    Send(KyxMessageType::OnCustomerOrder, std::vector{waffle});
+    Play("wait 1");
+    EXPECT_TRUE(Player().Data().HasMarker(throwMarker));
+    const TutorialFocus* hint = FindFirst<TutorialFocus>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->control, "HandItemSlot.OnClickThrowItem");
+    EXPECT_EQ(hint->FindTarget(), FindObject("LeftSlot")->Find("Throw"));
+}
+
 TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapped) {
     for (const char* progress : {"1_5", "1_6"}) {
         SCOPED_TRACE(progress);
@@ -164,6 +183,34 @@ TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapp
     }
 }
 
+/// Whether anything drawn of one object lies over anything drawn of the other.
+bool Covers(Object& over, Object& under) {
+    std::vector<Rect> below;
+    under.ForEach(false, [&](const Object& part) { below.push_back(WorldBoundsOf(part)); });
+    bool covers = false;
+    over.ForEach(false, [&](const Object& part) {
+        for (const Rect& each : below) covers = covers || !WorldBoundsOf(part).Intersection(each).IsEmpty();
+    });
+    return covers;
+}
+
+TEST_F(LevelTutorials, AnaSpeaksInTheFirstLevelWithoutCoveringTheOrderSheTalksAbout) {
+    for (const char* size : {"1024x768", "2340x1080"}) {
+        SCOPED_TRACE(size);
+        Start({"--size", size});
+        Play(
+            "tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState\ntap OnClickChangeState\nwait 0.5");
+        Play("tap OnClickPlayBtn1\nuntil PlayState 20\nuntil AwaitSay/Tap 10\nwait 1");
+        Object& order = *FindObject("Room1")->Find("PatienceClock");
+        EXPECT_TRUE(order.IsActive());
+        EXPECT_FALSE(Covers(*FindObject("AwaitSay")->Find("Speech"), order));
+        EXPECT_FALSE(Covers(*FindObject("AwaitSay")->Find("Speech"), *FindObject("Desk")));
+        Play("tap EventTutorialState.OnClickChangeState\nuntil Point/Proxy\nwait 1");
+        EXPECT_FALSE(Covers(*FindObject("Point")->Find("Speech"), order));
+        EXPECT_FALSE(Covers(*FindObject("Point")->Find("Speech"), *FindObject("JuiceBar")));
+    }
+}
+
 TEST_F(LevelTutorials, TheStagedFirstLevelSeatsItsGuestsOutsideTheLevelsCount) {
     Start();
     Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState\ntap OnClickChangeState\nwait 0.5");
@@ -184,9 +231,9 @@ namespace {
 /// The opening, a tap at a time, as a new player follows it.
 const std::vector<std::string> opening = {
     "tap GreetingTutorialState.OnClickChangeState\nwait 1",
-    "tap LobbyTutorial.OnClickPlayBtn1\nuntil PlayState 30\nuntil AwaitSay\nwait 1",
-    "tap EventTutorialState.OnClickChangeState\nuntil AwaitPoint/Proxy\nwait 1",
-    "tap AwaitPoint/Proxy\nwait 1",
+    "tap LobbyTutorial.OnClickPlayBtn1\nuntil PlayState 30\nuntil AwaitSay/Tap 10\nwait 1",
+    "tap EventTutorialState.OnClickChangeState\nuntil Point/Proxy\nwait 1",
+    "tap Point/Proxy\nwait 1",
     "tap RestRoom.OnSelectRoom\nwait 3",
     "tap CustomerFactory.OnSelectCheckInLine\nwait 1",
     "tap RestRoom.OnSelectRoom\nwait 1",
@@ -279,19 +326,30 @@ TEST_F(LobbyTutorials, TheBoxesOfLevels10And20LeadToTheRelaxCornerAndTheDailyMis
     }
 }
 
-TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotels) {
+TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotelsOnce) {
     Start({"--progress", "2_1"});
-    std::erase(Player().Data().tutorialsData, 100001);
-    std::erase(Player().Data().tutorialsData, 10000);
+    for (const int marker : {1, 100001, 10000}) std::erase(Player().Data().tutorialsData, marker);
     ArriveAfterWinning({1, 30});
     Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil NewHotelPanel 5\nwait 1");
     Play("tap NewHotelPanel.OnClickClose\nuntil GreetingTutorialState 5\nwait 1");
     Play("tap LobbyTutorial.OnClickSwitchZone\nuntil SelectHotelState 5");
+    // A level later, back in the lobby from a level of the first hotel, the way is not shown again.
+    Player().GetLevelById(2, 1)->level = 1;
+    Levels().currentLevel = Levels().GetLevelData(1, 30);
+    Levels().totalCoinGain = 0;
+    Arrive();
+    Play("wait 2");
+    EXPECT_EQ(FindFirst<GreetingTutorialState>(), nullptr);
 }
 
-TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTry) {
-    Enter("1_7");
+TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTryOnThePlayPanel) {
+    Start({"--progress", "1_7"});
     std::erase(Player().Data().tutorialsData, IdOf(BoostType::MoveSpeed));
+    // The pause screen of a level played without the play panel leaves the boost to the play panel.
+    Play("level\nuntil PlayState 30\ntap OnClickPause\nuntil PauseState 3\nwait 1");
+    EXPECT_EQ(FindFirst<BoosterTutorial>(), nullptr);
+    EXPECT_FALSE(Player().Data().HasMarker(IdOf(BoostType::MoveSpeed)));
+    Arrive();
     Play("dismiss\nset MoveSpeed 0\ntap LobbyState.OnClickPlay\nuntil BoosterTutorial 5\nwait 1");
     EXPECT_EQ(Player().GetCollectibleQuantity(BoostType::MoveSpeed), 1);
     Play("tap BoosterTutorial.OnClickBooster\nwait 1");

@@ -36,7 +36,7 @@ void BoostScript::Describe(Description& d) {
     d.Field("type", &BoostScript::type);
     d.Field("isPauseMode", &BoostScript::isPauseMode);
     d.Field("buyPanel", &BoostScript::buyPanel);
-    d.Field("tutorial", &BoostScript::tutorial);
+    d.Optional("tutorial", &BoostScript::tutorial);
     d.Field("boostDisableSprite", &BoostScript::boostDisableSprite);
     d.Field("boostSelectSprite", &BoostScript::boostSelectSprite);
     d.Field("boostDefaultSprite", &BoostScript::boostDefaultSprite);

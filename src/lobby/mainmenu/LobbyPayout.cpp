@@ -148,6 +148,10 @@ void LobbyState::ChainSpawnNewHotelPanelAndTutorial() {
 void LobbyState::SpawnSwitchWorldTutorial() {
     switchWorldBtn->SetActive(true);
     LoadLastestWorld();
+    // The way between the hotels is shown once: a later visit to an earlier hotel does not show it again.
+    DataController& data = DataController::Instance();
+    if (!data.Data().AddMarker(switchWorldMarker)) return;
+    data.SaveData();
     switchWorldTut.Instantiate();
 }
 

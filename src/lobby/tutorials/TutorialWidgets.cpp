@@ -16,6 +16,10 @@ constexpr float holeSize = 120;
 constexpr float everywhere = 6000;
 /// Seconds of real time.
 constexpr double controlPatience = 2;
+/// Half the height of the layout, the screen's least; a taller screen moves the bubble out with its edges.
+constexpr float layoutHalfHeight = 540;
+/// Pixels between the bubble and the screen's top edge, where it goes highest.
+constexpr float edgeMargin = 12;
 
 bool IsBelow(const Object& object, const Object& ancestor) {
     for (const Object* at = &object; at; at = at->Parent()) {
@@ -29,6 +33,29 @@ bool Answers(const Control& control, const std::string& name) {
         if (label == name || label.ends_with("." + name)) return true;
     }
     return control.Owner().name == name;
+}
+
+Object* Locate(const std::string& path) {
+    const size_t slash = path.find('/');
+    Object* root = FindObject(path.substr(0, slash));
+    return root && slash != std::string::npos ? root->Find(path.substr(slash + 1)) : root;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+/// What is drawn of an object and all that is shown below it.
+Rect DrawnBounds(Object& object) {
+    std::optional<Rect> all;
+    object.ForEach(false, [&](const Object& part) {
+        const Rect bounds = WorldBoundsOf(part);
+        if (bounds.IsEmpty()) return;
+        all = !all ? bounds
+                   : Rect{{std::fmin(all->min.x, bounds.min.x), std::fmin(all->min.y, bounds.min.y)},
+                          {std::fmax(all->max.x, bounds.max.x), std::fmax(all->max.y, bounds.max.y)}};
+    });
+    return all.value_or(Rect());
 }
 
 /// A rectangle in the world, in the pixels of `object`'s parent.
@@ -78,6 +105,7 @@ void TutorialFocus::Describe(Description& d) {
     d.Optional("proxy", &TutorialFocus::proxy);
     d.Optional("speech", &TutorialFocus::speech);
     d.Field("padding", &TutorialFocus::padding);
+    d.Field("keepClear", &TutorialFocus::keepClear);
 }
 
 void TutorialFocus::OnCreate() {
@@ -89,18 +117,25 @@ void TutorialFocus::OnEnable() {
 }
 
 Object* TutorialFocus::FindTarget() const {
-    if (control.empty()) return nullptr;
+    return Find(control);
+}
+
+Object* TutorialFocus::Find(const std::string& name) const {
+    if (name.empty()) return nullptr;
     const Canvas* own = Owner().FindAbove<Canvas>();
     for (Control* found : FindAll<Control>()) {
         if (!found->IsRunning() || (own && IsBelow(found->Owner(), own->Owner()))) continue;
-        if (Answers(*found, control)) return &found->Owner();
+        if (Answers(*found, name)) return &found->Owner();
     }
-    return FindObject(control);
+    return Locate(name);
 }
 
 void TutorialFocus::OnArrange() {
     const Object* target = FindTarget();
-    if (!target) return FollowNothing();
+    if (!target) {
+        FollowNothing();
+        return PlaceSpeech(nullptr);
+    }
     const Rect world = WorldBoundsOf(*target);
     const Vec2 center = world.Center();
     if (spotlight) {
@@ -122,8 +157,39 @@ void TutorialFocus::OnArrange() {
         proxy->size = step && step->hasClickChangeState ? Vec2(0) : InPixelsOf(*proxy, world).Size();
         proxy->SetWorldPosition({center.x, center.y, proxy->WorldPosition().z});
     }
-    // The bubble keeps clear of what it talks about.
-    if (speech) speech->position.y = center.y < 0 ? speechHeight : -speechHeight;
+    PlaceSpeech(&world);
+}
+
+void TutorialFocus::PlaceSpeech(const Rect* lit) const {
+    if (!speech) return;
+    const Rect screen = WorldBoundsOf(Owner());
+    const Rect view = InPixelsOf(*speech, screen);
+    const float middle = view.Center().y;
+    const float fromMiddle = speechHeight + std::fmax(0.0f, view.Size().y / 2 - layoutHalfHeight);
+    speech->position.y = 0;
+    const float high = view.max.y - edgeMargin - InPixelsOf(*speech, DrawnBounds(*speech)).max.y;
+    const bool isLitAbove = lit && lit->Center().y > screen.Center().y;
+    const float away = isLitAbove ? middle - fromMiddle : middle + fromMiddle;
+    const float toward = isLitAbove ? middle + fromMiddle : middle - fromMiddle;
+
+    std::vector<Rect> shown;
+    if (lit) shown.push_back(*lit);
+    for (const std::string& name : keepClear) {
+        if (Object* found = Find(name)) shown.push_back(DrawnBounds(*found));
+    }
+    const auto coversAny = [&] {
+        for (Object* part : speech->Children()) {
+            const Rect covered = DrawnBounds(*part);
+            if (std::ranges::any_of(shown, [&](const Rect& each) { return Overlap(each, covered); }))
+                return true;
+        }
+        return false;
+    };
+    for (const float y : {away, toward, high, middle}) {
+        speech->position.y = y;
+        if (!coversAny()) return;
+    }
+    speech->position.y = away;
 }
 
 void TutorialFocus::FollowNothing() const {
@@ -134,11 +200,12 @@ void TutorialFocus::FollowNothing() const {
         spotlight->position = {0, -everywhere / enlarged, spotlight->position.z};
     }
     if (hand) hand->SetActive(false);
-    if (speech) speech->position.y = speechHeight;
-    // A control that is on its way gets a moment before any tap would do in its place.
+    // A control that is on its way gets a moment before any tap would do in its place. A hint, while the game
+    // runs on, never takes the screen's taps.
     const bool isLate = control.empty() || RealTime() - enabledAt >= controlPatience;
+    const bool isHint = Owner().TryGet<BubbleTutorialState>() != nullptr;
     if (proxy) {
-        proxy->size = Vec2(isLate ? everywhere : 0);
+        proxy->size = Vec2(isLate && !isHint ? everywhere : 0);
         proxy->position = {0, 0, proxy->position.z};
     }
 }

@@ -31,26 +31,33 @@ private:
 /// Lights one real control of another screen, whatever the shape of the window: the spotlight's hole, the
 /// pointing hand and the step's button follow it, and the assistant's bubble keeps to the other half of the
 /// screen. While the control cannot be found, the whole screen is shaded, and after a moment the button
-/// covers it, so that a tap always leads on.
+/// covers it, so that a tap always leads on; a hint's button does not, for its game runs on meanwhile.
 class TutorialFocus : public Component {
 public:
     static void Describe(Description& d);
 
     /// The first running control outside the tutorial that has this handler ("LobbyState.OnClickPlay", or
-    /// only "OnClickPlay") or that lies on an object of this name; else the first active object of this name,
-    /// for a step that shows what cannot be tapped.
+    /// only "OnClickPlay") or that lies on an object of this name; else the first active object of this name
+    /// or path ("RoomProgress/Sheet"), for a step that shows what cannot be tapped.
     Object* FindTarget() const;
 
     std::string control;
     Ref<Object> spotlight, hand, proxy, speech;
     /// Pixels of room around the control.
     float padding = 24;
+    /// What else the step talks about, or must leave to the player, which the bubble leaves in view: found as
+    /// `control` is ("Room1/PatienceClock", "SecondChanceState.OnClickClose").
+    std::vector<std::string> keepClear;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnArrange() override;
     void FollowNothing() const;
+    Object* Find(const std::string& name) const;
+    /// Puts the bubble where it covers neither the lit control nor what it must keep clear of: on the other
+    /// half of the screen from the control, or else on the same half, at the very top, or in the middle.
+    void PlaceSpeech(const Rect* lit) const;
 
     float speechHeight = 0;
     double enabledAt = 0;
