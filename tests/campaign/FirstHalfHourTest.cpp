@@ -89,12 +89,12 @@ protected:
     }
 };
 
-TEST_F(FirstHalfHour, AFreshSaveMeetsEachTutorialOnceOnTheWayToLevel20) {
+TEST_F(FirstHalfHour, AFreshSaveMeetsEachTutorialOnceOnTheWayToLevel21) {
     Start();
     Play("tap OnClickSplashPlayBtn\nready");
     const LevelDataController& levels = LevelDataController::Instance();
-    for (int level = 0; level < 60 && levels.LatestKey() < LevelKey{1, 20}; ++level) PlayALevel();
-    ASSERT_FALSE(levels.LatestKey() < (LevelKey{1, 20}));
+    for (int level = 0; level < 60 && levels.LatestKey() < LevelKey{1, 21}; ++level) PlayALevel();
+    ASSERT_FALSE(levels.LatestKey() < (LevelKey{1, 21}));
     const GameData& save = DataController::Instance().Data();
     for (const int marker : {19, 9999990, 9999991, 20}) EXPECT_TRUE(save.HasMarker(marker)) << marker;
     for (const int marker : laterMarkers) EXPECT_TRUE(save.HasMarker(marker)) << marker;
