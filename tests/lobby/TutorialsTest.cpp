@@ -289,6 +289,19 @@ TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotels) {
     Play("tap LobbyTutorial.OnClickSwitchZone\nuntil SelectHotelState 5");
 }
 
+TEST_F(LobbyTutorials, TheWayBetweenHotelsLeadsOnWhenTheNotepadHidesItsButton) {
+    Start({"--progress", "2_1"});
+    std::erase(Player().Data().tutorialsData, 100001);
+    std::erase(Player().Data().tutorialsData, 10000);
+    ArriveAfterWinning({1, 30});
+    // The notepad, opened while the box comes, slides the hotels' button away.
+    Play("tap LobbyState.OnClickNotepad\nuntil RewardPanel 5\nwait 5\ntap OnClickReceiveReward");
+    Play(
+        "until NewHotelPanel 5\nwait 1\ntap NewHotelPanel.OnClickClose\nuntil GreetingTutorialState 5\nwait "
+        "3");
+    Play("tap Point/Proxy\nuntil SelectHotelState 5");
+}
+
 TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTry) {
     Enter("1_7");
     std::erase(Player().Data().tutorialsData, IdOf(BoostType::MoveSpeed));
