@@ -2,6 +2,7 @@
 #include "level/guests/CustomerFactory.h"
 #include "level/loop/GameController.h"
 #include "lobby/LobbyTest.h"
+#include "lobby/mainmenu/LobbyState.h"
 #include "lobby/tutorials/LevelTutorials.h"
 #include "lobby/tutorials/TutorialStates.h"
 #include "lobby/tutorials/TutorialWidgets.h"
@@ -294,11 +295,10 @@ TEST_F(LobbyTutorials, TheWayBetweenHotelsLeadsOnWhenTheNotepadHidesItsButton) {
     std::erase(Player().Data().tutorialsData, 100001);
     std::erase(Player().Data().tutorialsData, 10000);
     ArriveAfterWinning({1, 30});
-    // The notepad, opened while the box comes, slides the hotels' button away.
-    Play("tap LobbyState.OnClickNotepad\nuntil RewardPanel 5\nwait 5\ntap OnClickReceiveReward");
-    Play(
-        "until NewHotelPanel 5\nwait 1\ntap NewHotelPanel.OnClickClose\nuntil GreetingTutorialState 5\nwait "
-        "3");
+    Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil NewHotelPanel 5\nwait 1");
+    // The notepad, open as the tutorial comes, has slid the hotels' button away.
+    FindFirst<LobbyState>()->OnClickNotepad();
+    Play("tap NewHotelPanel.OnClickClose\nuntil GreetingTutorialState 5\nwait 3");
     Play("tap Point/Proxy\nuntil SelectHotelState 5");
 }
 
