@@ -89,13 +89,24 @@ protected:
     }
 };
 
-TEST_F(FirstHalfHour, AFreshSaveMeetsEachTutorialOnceOnTheWayToLevel20) {
+TEST_F(FirstHalfHour, AFreshSaveMeetsEachTutorialOnceOnTheWayToLevel21) {
     Start();
     Play("tap OnClickSplashPlayBtn\nready");
     const LevelDataController& levels = LevelDataController::Instance();
-    for (int level = 0; level < 60 && levels.LatestKey() < LevelKey{1, 20}; ++level) PlayALevel();
-    ASSERT_FALSE(levels.LatestKey() < (LevelKey{1, 20}));
-    const GameData& save = DataController::Instance().Data();
+    for (int level = 0; level < 60 && levels.LatestKey() < LevelKey{1, 21}; ++level) PlayALevel();
+    ASSERT_FALSE(levels.LatestKey() < (LevelKey{1, 21}));
+    // The hints led to every upgrade that level 20 is balanced for; the last may still be running.
+    DataController& data = DataController::Instance();
+    const HotelDataController& hotels = HotelDataController::Instance();
+    const HotelData& hotel = *hotels.GetHotelDataById(1);
+    const auto check = [&](const UpgradableData& row) {
+        const int level = data.GetItemLevel(row.id) + (data.GetItemTimeStamp(row.id) > 0);
+        EXPECT_GE(level, hotels.GetMachineRecommendLevel(row.id, 1, 20)) << row.id;
+    };
+    std::ranges::for_each(hotel.rooms, check);
+    std::ranges::for_each(hotel.machines, check);
+    std::ranges::for_each(hotel.ingredients, check);
+    const GameData& save = data.Data();
     for (const int marker : {19, 9999990, 9999991, 20}) EXPECT_TRUE(save.HasMarker(marker)) << marker;
     for (const int marker : laterMarkers) EXPECT_TRUE(save.HasMarker(marker)) << marker;
     EXPECT_EQ(std::ranges::count(analytics, std::string("tutorial_begin")), 1);

@@ -2,6 +2,7 @@
 #include "level/guests/CustomerFactory.h"
 #include "level/loop/GameController.h"
 #include "lobby/LobbyTest.h"
+#include "lobby/mainmenu/LobbyState.h"
 #include "lobby/tutorials/LevelTutorials.h"
 #include "lobby/tutorials/TutorialProxies.h"
 #include "lobby/tutorials/TutorialStates.h"
@@ -340,6 +341,18 @@ TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotelsOnce) {
     Arrive();
     Play("wait 2");
     EXPECT_EQ(FindFirst<GreetingTutorialState>(), nullptr);
+}
+
+TEST_F(LobbyTutorials, TheWayBetweenHotelsLeadsOnWhenTheNotepadHidesItsButton) {
+    Start({"--progress", "2_1"});
+    std::erase(Player().Data().tutorialsData, 100001);
+    std::erase(Player().Data().tutorialsData, 10000);
+    ArriveAfterWinning({1, 30});
+    Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil NewHotelPanel 5\nwait 1");
+    // The notepad, open as the tutorial comes, has slid the hotels' button away.
+    FindFirst<LobbyState>()->OnClickNotepad();
+    Play("tap NewHotelPanel.OnClickClose\nuntil GreetingTutorialState 5\nwait 3");
+    Play("tap Point/Proxy\nuntil SelectHotelState 5");
 }
 
 TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTryOnThePlayPanel) {

@@ -149,7 +149,11 @@ TEST_F(Upgrades, ThePopupTakesThePlaceOfTheRetryPanelAndRaisesNoLevel) {
 
 TEST_F(Upgrades, ARecommendationOpensTheScreenOnItsItemOnce) {
     Hotels().hotelsData.at(0).upgradeRecommends = "4_1060_2";
-    Play("tap LobbyState.OnClickPlay\nuntil UpgradePanelState 1\nwait 0.5");
+    // An upgrade that ran out while the screen was closed is applied there, and keeps the selection where
+    // the recommendation puts it.
+    Player().SetItemTimeStamp(room, 1000);
+    Play("tap LobbyState.OnClickPlay\nuntil UpgradePanelState 1\nwait 1.5");
+    EXPECT_EQ(Player().GetItemLevel(room), 2);
     EXPECT_EQ(TextOf("Details/ItemName"), "Housekeeping");
     EXPECT_TRUE(Player().Data().HasMarker(1062));
 }

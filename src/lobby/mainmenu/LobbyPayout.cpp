@@ -43,7 +43,8 @@ Routine LobbyState::DelayReward() {
     blockLobby->SetActive(true);
     const LevelData& won = *std::exchange(levels.lastestPassLevel, nullptr);
     PayOut(won);
-    if (levels.GetCurrentTotalPassedLevel() % LobbyEffect::levelsPerBox == 0) {
+    const bool isBoxDue = levels.GetCurrentTotalPassedLevel() % LobbyEffect::levelsPerBox == 0;
+    if (isBoxDue) {
         co_await RealSeconds(boxDelay);
         OpenProgressBox(won);
     } else if (const Callback step = MilestoneStep(won)) {
@@ -54,6 +55,11 @@ Routine LobbyState::DelayReward() {
         co_await NextFrame();
     }
     Owner().Get<LobbyEffect>().InitProgressBar();
+    if (isBoxDue) {
+        // Until the box is up, a tap on the lobby would open what the box then covers.
+        co_await RealSeconds(RewardPanel::spawnDelay);
+        co_await NextFrame();
+    }
     blockLobby->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/draw/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/tutorials/TutorialStates.h"
 
@@ -26,6 +27,15 @@ bool IsBelow(const Object& object, const Object& ancestor) {
         if (at == &ancestor) return true;
     }
     return false;
+}
+
+/// Whether the player can see the object: a menu that has slid away or faded out hides what it holds.
+bool IsSeen(const Object& object) {
+    if (WorldBoundsOf(object).Intersection(Use<Screen>().View()).IsEmpty()) return false;
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (at->ShownAlpha() <= 0) return false;
+    }
+    return true;
 }
 
 bool Answers(const Control& control, const std::string& name) {
@@ -132,7 +142,7 @@ Object* TutorialFocus::Find(const std::string& name) const {
 
 void TutorialFocus::OnArrange() {
     const Object* target = FindTarget();
-    if (!target) {
+    if (!target || !IsSeen(*target)) {
         FollowNothing();
         return PlaceSpeech(nullptr);
     }

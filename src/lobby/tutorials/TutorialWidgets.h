@@ -30,8 +30,8 @@ private:
 
 /// Lights one real control of another screen, whatever the shape of the window: the spotlight's hole, the
 /// pointing hand and the step's button follow it, and the assistant's bubble keeps to the other half of the
-/// screen. While the control cannot be found, the whole screen is shaded, and after a moment the button
-/// covers it, so that a tap always leads on; a hint's button does not, for its game runs on meanwhile.
+/// screen. While the control cannot be found or seen, the whole screen is shaded, and after a moment the
+/// button covers it, so that a tap always leads on; a hint's button does not, for its game runs on meanwhile.
 class TutorialFocus : public Component {
 public:
     static void Describe(Description& d);

@@ -153,7 +153,8 @@ void UpgradePanelState::SelectElementWithId(int id) {
 }
 
 void UpgradePanelState::OnUpgradeApplied(int elementID) {
-    if (!openNoCoinPanel) OnClickElement(elementID);
+    if (openNoCoinPanel) return;
+    OnClickElement(currentElement ? currentElement->elementID : elementID);
 }
 
 void UpgradePanelState::OnClickElement(int elementID) {

@@ -37,7 +37,9 @@ public:
     /// Null when there is none.
     UpgradeElement* GetElement(int elementID) const;
     void SelectElementWithId(int id);
-    /// Turns to the element, unless the player is in the middle of paying for another.
+    /// Shows the element afresh when it is the selected one, or when none is. Another element keeps the
+    /// selection: an upgrade that was done while the screen was closed must not turn it away from the item
+    /// that a recommendation has just chosen, or from one that the player is paying for.
     void OnUpgradeApplied(int elementID);
 
     void OnClickUpgrade();

@@ -11,7 +11,6 @@
 namespace lumen {
 namespace {
 
-constexpr double spawnDelay = 0.1;
 /// The moments of the chest's animation, in seconds from its start.
 constexpr float landsAt = 0.3f;
 constexpr float rattlesAt = 1.2f;

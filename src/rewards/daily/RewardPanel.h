@@ -47,6 +47,8 @@ public:
 
     static void Describe(Description& d);
 
+    /// Seconds from `Spawn` to the panel.
+    static constexpr double spawnDelay = 0.1;
     /// The panel opens a moment later, but from this call on the pack is sure to be granted, once.
     static void Spawn(const Template<RewardPanel>& panel, const Pack& pack, Options options);
     static void Spawn(const Template<RewardPanel>& panel, const Pack& pack) { Spawn(panel, pack, Options()); }
