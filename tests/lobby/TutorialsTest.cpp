@@ -345,8 +345,7 @@ TEST_F(LobbyTutorials, TheFirstNewHotelShowsTheWayBetweenHotelsOnce) {
 
 TEST_F(LobbyTutorials, TheWayBetweenHotelsLeadsOnWhenTheNotepadHidesItsButton) {
     Start({"--progress", "2_1"});
-    std::erase(Player().Data().tutorialsData, 100001);
-    std::erase(Player().Data().tutorialsData, 10000);
+    for (const int marker : {1, 100001, 10000}) std::erase(Player().Data().tutorialsData, marker);
     ArriveAfterWinning({1, 30});
     Play("until RewardPanel 5\nwait 5\ntap OnClickReceiveReward\nuntil NewHotelPanel 5\nwait 1");
     // The notepad, open as the tutorial comes, has slid the hotels' button away.
