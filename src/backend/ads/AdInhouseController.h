@@ -35,9 +35,9 @@ public:
     void ShowVideoAds(Callback onUserEarnedReward, Callback onAdClosed) override;
     void ShowInterstitial(Callback onAdClosed) override;
     /// `onOpenAd` puts the creative on screen.
-    void OnShowIconAd(OpenAd onOpenAd) { Show(ZenqAdsType::Icon, std::move(onOpenAd)); }
-    void OnShowBannderAd(OpenAd onOpenAd) { Show(ZenqAdsType::Banner, std::move(onOpenAd)); }
-    void OnShowSquareAd(OpenAd onOpenAd) { Show(ZenqAdsType::Square, std::move(onOpenAd)); }
+    void OnShowIconAd(OpenAd onOpenAd) { Show(ZenqAdsType::Icon, onOpenAd); }
+    void OnShowBannderAd(OpenAd onOpenAd) { Show(ZenqAdsType::Banner, onOpenAd); }
+    void OnShowSquareAd(OpenAd onOpenAd) { Show(ZenqAdsType::Square, onOpenAd); }
     Slot GetAdsData(ZenqAdsType type) const { return adsStore.GetAdsData(type); }
 
     /// Empties the kind's slot and asks for a campaign of it.
