@@ -1,4 +1,5 @@
 #include "engine/content/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "level/guests/CustomerFactory.h"
 #include "level/loop/GameController.h"
 #include "lobby/LobbyTest.h"
@@ -159,6 +160,39 @@ TEST_F(LevelTutorials, ThrowingAwayIsToldOnceAHandHoldsSomething) {
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->control, "HandItemSlot.OnClickThrowItem");
     EXPECT_EQ(hint->FindTarget(), FindObject("LeftSlot")->Find("Throw"));
+}
+
+TEST_F(LevelTutorials, ThrowingAwayIsNotToldWhereTheRuleForbidsIt) {
+    constexpr int throwMarker = 9999910, waffle = 1200, ruleMarker = 9999901;
+    // The seventh level's rule is to throw nothing away; its own greeting has been seen.
+    Start({"--progress", "1_7"});
+    Player().Data().AddMarker(ruleMarker);
+    Play("level\nuntil PlayState 30\nwait 1\ntap JuiceBar\nwait 5\ntap JuiceBar\nuntil LeftSlot/Throw 10");
+    Send(KyxMessageType::OnCustomerOrder, std::vector{waffle});
+    Play("wait 1");
+    EXPECT_FALSE(Player().Data().HasMarker(throwMarker));
+    EXPECT_FALSE(IsShown("HandItemSlot.OnClickThrowItem"));
+}
+
+TEST_F(LevelTutorials, AHintGivesWayToTheScreensThatOpenAfterIt) {
+    // The topping's hint comes up while the twelfth level is played, and the pause opens over it.
+    Start({"--progress", "1_12"});
+    Play("level\nautoplay 22\nuntil Hint 20\nwait 0.5");
+    const auto shownAlpha = [] { return FindObject("Hint")->FindAbove<Canvas>()->Owner().alpha; };
+    EXPECT_EQ(shownAlpha(), 1);
+    Play("tap Pause\nuntil PauseState\nwait 0.5");
+    EXPECT_EQ(shownAlpha(), 0);
+    Play("tap PauseState.ClickContinue\ngone PauseState\nwait 0.1");
+    EXPECT_EQ(shownAlpha(), 1);
+}
+
+TEST_F(LevelTutorials, TheFreeSecondChancesHintEndsWithItsOffer) {
+    // The first offer ever is free, and Ana points at it; saying no leaves no hint over the lost level.
+    Start({"--progress", "1_11"});
+    Play("level\nuntil SecondChanceState 400\nwait 0.7");
+    ASSERT_TRUE(IsShown("SecondChanceState.OnClickBuy"));
+    Play("tap SecondChanceState.OnClickClose\nuntil LoseState 10\nwait 0.5");
+    EXPECT_FALSE(IsShown("SecondChanceState.OnClickBuy"));
 }
 
 TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapped) {

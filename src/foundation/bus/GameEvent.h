@@ -27,6 +27,13 @@ public:
 };
 
 /// Subscribes the one-time events that have not happened yet, once the save has loaded.
+///
+/// The game places none of its events in this list, though it would take them. Each tutorial trigger lies in
+/// the level where it can matter, and checks the save itself when its object is enabled: the topping hint
+/// sits in the topping station, the throw hint under the bin of a hand that holds something, so a trigger
+/// listens only while its hint would point at something real, and the tutorial that it makes belongs to that
+/// level's scene. Listed here, on this object that outlives every scene, each trigger would listen in every
+/// scene, and point at stations and hands that are not there.
 class EventManager : public Manager<EventManager> {
 public:
     EventManager() { persist = true; }

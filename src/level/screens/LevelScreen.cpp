@@ -15,6 +15,7 @@ void LevelScreen::Describe(Description& d) {
 
 void LevelScreen::OnEnable() {
     isClosing = false;
+    openedAt = RealTime();
     OnOpen();
 }
 

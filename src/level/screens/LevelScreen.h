@@ -12,6 +12,9 @@ class LevelScreen : public State {
 public:
     static void Describe(Description& d);
 
+    /// The real time at which the screen last opened.
+    double OpenedAt() const { return openedAt; }
+
 protected:
     /// Real seconds from "Disappear" to what follows it.
     static constexpr double closeTime = 0.25;
@@ -33,6 +36,7 @@ private:
     void OnEnable() final;
 
     bool isClosing = false;
+    double openedAt = 0;
 };
 
 }  // namespace lumen

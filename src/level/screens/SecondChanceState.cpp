@@ -65,7 +65,7 @@ void SecondChanceState::OnOpen() {
     shouldFreeSecondChance = DataController::Instance().Data().AddMarker(freeOfferMarker);
     if (shouldFreeSecondChance) {
         DataController::Instance().SaveData();
-        if (tutorial) tutorial.Instantiate();
+        if (tutorial) tutorialShown = &tutorial.Instantiate().Owner();
     }
     priceDisplay->SetActive(!shouldFreeSecondChance);
     freeLabel->SetActive(shouldFreeSecondChance);
@@ -79,6 +79,12 @@ void SecondChanceState::OnOpen() {
 
 void SecondChanceState::OnDisable() {
     Unsubscribe(this);
+    EndTutorial();
+}
+
+void SecondChanceState::EndTutorial() {
+    if (tutorialShown) tutorialShown->SetActive(false);
+    tutorialShown = nullptr;
 }
 
 void SecondChanceState::ShowGems() const {
@@ -107,6 +113,7 @@ Routine SecondChanceState::OnClickWatchAds() {
 
 Routine SecondChanceState::ActiveSecondChance(bool isAdsReward) {
     if (!StartClosing()) co_return;
+    EndTutorial();
     GameController& game = GameController::Instance();
     if (game.LimitReach()) {
         const Extension extension = isAdsReward ? forVideo : forGems;
@@ -127,6 +134,7 @@ Routine SecondChanceState::ActiveSecondChance(bool isAdsReward) {
 
 Routine SecondChanceState::OnClickClose() {
     if (!StartClosing()) co_return;
+    EndTutorial();
     co_await RealSeconds(closeTime);
     GameController::Instance().OnPlayerCloseSecondChancePanel();
     ChangeState(0);

@@ -35,12 +35,15 @@ private:
     void OnDisable() override;
     void ShowGems() const;
     Routine ActiveSecondChance(bool isAdsReward);
+    /// The tutorial ends with the offer that it explains.
+    void EndTutorial();
 
     Ref<Text> description, adsDescription;
     Ref<Text> gemText, gemCostText;
     Ref<Object> priceDisplay, freeLabel;
     /// Shows the way to the first, free second chance.
     Template<SecondChanceTutorial> tutorial;
+    Ref<Object> tutorialShown;
     Ref<Button> videoRewardBtn;
     /// The picture for a reached limit, and for a broken condition.
     std::vector<Ref<Object>> items;

@@ -21,6 +21,7 @@ constexpr double stagingDelay = 0.1;
 void GamePlayTutorial::Describe(Description& d) {
     GameEvent::Describe(d);
     d.Field("tutorial", &GamePlayTutorial::tutorial);
+    d.Field("notUnderConditions", &GamePlayTutorial::notUnderConditions);
 }
 
 void GamePlayTutorial::OnEnable() {
@@ -34,6 +35,8 @@ void GamePlayTutorial::OnDisable() {
 
 void GamePlayTutorial::Handle(const Message& message) {
     if (message.data.empty() || !Contains(message.Get<std::vector<int>>(), Value())) return;
+    const std::vector<int>& rules = LevelDataController::Instance().CurrentLevel().conditions;
+    if (std::ranges::any_of(notUnderConditions, [&](int rule) { return Contains(rules, rule); })) return;
     isCompleted = true;
     // Another copy of the trigger, on a second station of the kind, may have fired on the same message.
     if (DataController::Instance().Data().HasMarker(id)) return UnRegister();

@@ -20,6 +20,9 @@ public:
     void Handle(const Message& message) override;
 
     Template<> tutorial;
+    /// The rules of a level in which it waits for a later level: a hint must not ask for what the rule
+    /// forbids.
+    std::vector<int> notUnderConditions;
 
 protected:
     virtual int Value() const = 0;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "level/screens/LevelScreen.h"
 #include "lobby/tutorials/TutorialStates.h"
 
 namespace lumen {
@@ -140,7 +141,16 @@ Object* TutorialFocus::Find(const std::string& name) const {
     return Locate(name);
 }
 
+bool TutorialFocus::IsUnderLaterScreen() const {
+    return std::ranges::any_of(FindAll<LevelScreen>(), [this](const LevelScreen* screen) {
+        return screen->IsRunning() && screen->OpenedAt() > enabledAt;
+    });
+}
+
 void TutorialFocus::OnArrange() {
+    // A screen that opened over the level after the step began, such as the pause or the end of the level,
+    // hides the step until it closes: what the step talks about lies beneath it.
+    if (Canvas* own = Owner().FindAbove<Canvas>()) own->Owner().alpha = IsUnderLaterScreen() ? 0 : 1;
     const Object* target = FindTarget();
     if (!target || !IsSeen(*target)) {
         FollowNothing();

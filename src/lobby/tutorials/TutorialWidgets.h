@@ -54,6 +54,7 @@ private:
     void OnEnable() override;
     void OnArrange() override;
     void FollowNothing() const;
+    bool IsUnderLaterScreen() const;
     Object* Find(const std::string& name) const;
     /// Puts the bubble where it covers neither the lit control nor what it must keep clear of: on the other
     /// half of the screen from the control, or else on the same half, at the very top, or in the middle.
