@@ -78,12 +78,23 @@ float Sound::Length() const {
 }
 
 Mixer::Mixer() = default;
-Mixer::~Mixer() = default;
 
-void Mixer::OpenDevice() {
+Mixer::~Mixer() {
+    FinishOpening();
+}
+
+void Mixer::StartOpening() {
+    if (device || opening.valid()) return;
+    // SDL counts its subsystems on one thread only; the device itself may open on another.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return Log::Info("There is no sound device; playing silently");
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+    opening = std::async(std::launch::async,
+                         [] { return Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0; });
+}
+
+void Mixer::FinishOpening() {
+    if (!opening.valid()) return;
+    if (!opening.get()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Log::Info("The sound device cannot be opened; playing silently");
     }

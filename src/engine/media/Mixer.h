@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 
 #include "engine/core/Event.h"
@@ -16,7 +17,10 @@ public:
     Mixer();
     ~Mixer();
 
-    void OpenDevice();
+    /// Opening the device can take a tenth of a second, so it goes on while the window opens.
+    void StartOpening();
+    /// Waits until the device is open, or known to be missing.
+    void FinishOpening();
     void SetPaused(bool paused);
 
     /// A long sound is streamed, and replaces the long sound that was playing.
@@ -32,6 +36,7 @@ public:
 private:
     struct Device;
     std::unique_ptr<Device> device;
+    std::future<bool> opening;
     std::map<std::string, float> lengths;
 };
 

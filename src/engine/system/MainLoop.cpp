@@ -123,9 +123,11 @@ void HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 void OpenWindow(const std::string& icon) {
+    Mixer& mixer = Use<Mixer>();
+    mixer.StartOpening();
     Display& display = Use<Display>();
     if (const auto pixels = Sprite::Load(icon)->Decode()) display.SetIcon(*pixels);
-    Use<Mixer>().OpenDevice();
+    mixer.FinishOpening();
 }
 
 void RunMainLoop(bool reportTimes) {
