@@ -80,7 +80,10 @@ float Sound::Length() const {
 Mixer::Mixer() = default;
 
 Mixer::~Mixer() {
-    FinishOpening();
+    // A game that failed to start says nothing of its sound.
+    if (!opening.valid()) return;
+    if (opening.get()) Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::StartOpening() {
