@@ -123,17 +123,15 @@ void HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 void OpenWindow(const std::string& icon) {
-    Mixer& mixer = Use<Mixer>();
-    mixer.StartOpening();
     Display& display = Use<Display>();
     if (const auto pixels = Sprite::Load(icon)->Decode()) display.SetIcon(*pixels);
-    mixer.FinishOpening();
 }
 
 void RunMainLoop(bool reportTimes) {
     const auto frameLength = std::chrono::duration_cast<SteadyClock::duration>(Duration(Clock::frameLength));
     Application& app = App();
     FrameReport report;
+    bool firstFrame = true;
     auto last = SteadyClock::now();
     auto due = last;
     while (!app.WantsToQuit()) {
@@ -148,6 +146,8 @@ void RunMainLoop(bool reportTimes) {
         const auto drawn = SteadyClock::now();
         Use<Display>().Present();
         if (reportTimes) report.Shown(drawn - now, SteadyClock::now() - drawn);
+        // The player sees the window a tenth of a second sooner; the music waits for the device.
+        if (std::exchange(firstFrame, false)) Use<Mixer>().OpenDevice();
         // A late frame is not made up for by rushing the next ones.
         due = std::max(due + frameLength, now);
         std::this_thread::sleep_until(due);
