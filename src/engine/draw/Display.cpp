@@ -105,12 +105,17 @@ Display::Display()
 Display::~Display() = default;
 
 void Display::Present() {
-    painter->PaintFrame();
-    SDL_RenderPresent(renderer.get());
+    if (painter->PaintFrame(false)) SDL_RenderPresent(renderer.get());
+}
+
+void Display::Refresh() {
+    painter->Forget();
 }
 
 Bitmap Display::Capture() {
-    painter->PaintFrame();
+    painter->PaintFrame(true);
+    // What was read was not shown.
+    painter->Forget();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
     Bitmap bitmap(width, height);
@@ -123,6 +128,7 @@ Bitmap Display::Capture() {
 }
 
 void Display::FollowWindow() {
+    painter->Forget();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
     Use<Screen>().Resize(Vec2(width, height));

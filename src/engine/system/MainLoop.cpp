@@ -87,6 +87,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: App().SetPaused(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
+            Use<Display>().Refresh();
             if (App().IsPaused()) Use<Display>().Present();
             break;
         default: break;
