@@ -24,6 +24,8 @@ cores() {
 }
 # Milliseconds of work per frame in the report lines after line FROM, and the scenes they name.
 work_of() { tail -n +"$2" "$1" | awk '/ms of work/ {sum += $7; n++; scenes[$1]} END {for (s in scenes) printf "%s ", s; printf "%.2f", n ? sum / n : 0}'; }
+# The share of frames shown in the report lines after line FROM; a frame like the last is not shown again.
+shown_of() { tail -n +"$2" "$1" | awk '/ms of work/ {run += $2; shown += $(NF - 1)} END {printf "%d of %d", shown, run}'; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -38,9 +40,10 @@ floor_frame=$(cat "$work"/floor-[0-9]* | awk '/frames,/ {print $3}' | median)
 floor_rss=$(cat "$work"/floor-rss-* | median)
 game_first=$(cat "$work"/game-* | awk '/^first frame/ {print $3}' | median)
 
-# A save at the last level of the last hotel, whose scene has the most stations and guests on screen.
+# A save at the last level of the last hotel, whose scene has the most stations and guests on screen, with
+# today's gift claimed so that its panel does not cover the lobby.
 data=$work/data
-printf 'ready\ntap OnClickSplashPlayBtn\nready\ndismiss\n' |
+printf 'ready\ntap OnClickSplashPlayBtn\nready\nwait 3\ntap DailyRewardController.OnClickClaim\nwait 3\n' |
   "$bin/lumenstay-drive" --data "$data" --progress 5_100 --now "$(date -u +%Y-%m-%dT%H:%M:%S)" \
     --size 1600x900 >/dev/null 2>&1
 /usr/bin/time -f '%M' -o "$work/game-rss" "$bin/lumenstay" --data "$data" --size 1600x900 --frame-times on \
@@ -50,10 +53,13 @@ sleep 6
 game=$(pgrep -n -x lumenstay -P $timed)
 window=$(xdotool search --name '^Lumenstay$' | head -1)
 click 800 767 # the splash's play button
-sleep 10
+sleep 8
+click 1363 228 # the close of the sale that opens over the lobby
+sleep 4
 from=$(($(wc -l <"$work/play") + 1))
 lobby_cores=$(cores "$game" 10)
 lobby_frame=$(work_of "$work/play" "$from")
+lobby_shown=$(shown_of "$work/play" "$from")
 click 1424 821 # the lobby's play button
 sleep 3
 click 943 702 # the level panel's play button
@@ -63,9 +69,12 @@ sleep 5
 from=$(($(wc -l <"$work/play") + 1))
 level_cores=$(cores "$game" 10)
 level_frame=$(work_of "$work/play" "$from")
+level_shown=$(shown_of "$work/play" "$from")
 click 1537 58 # pause
 sleep 3
+from=$(($(wc -l <"$work/play") + 1))
 paused_cores=$(cores "$game" 10)
+paused_shown=$(shown_of "$work/play" "$from")
 kill -TERM "$game"
 wait $timed
 game_rss=$(cat "$work/game-rss")
@@ -78,3 +87,4 @@ echo "frame work: floor $floor_frame ms"
 echo "  lobby: $lobby_frame ms, ratio $(ratio "${lobby_frame##* }" "$floor_frame")"
 echo "  level 5_100: $level_frame ms, ratio $(ratio "${level_frame##* }" "$floor_frame")"
 echo "cores used: idle lobby $lobby_cores, level $level_cores, paused level $paused_cores"
+echo "frames shown: idle lobby $lobby_shown, level $level_shown, paused level $paused_shown"

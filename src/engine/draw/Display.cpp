@@ -104,8 +104,10 @@ Display::Display()
 
 Display::~Display() = default;
 
-void Display::Present() {
-    if (painter->PaintFrame(false)) SDL_RenderPresent(renderer.get());
+bool Display::Present() {
+    if (!painter->PaintFrame(false)) return false;
+    SDL_RenderPresent(renderer.get());
+    return true;
 }
 
 void Display::Refresh() {

@@ -47,11 +47,12 @@ double StartSeconds() {
     return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// What `--frame-times` prints: the first frame once, then each second the frames shown, the time spent on
-/// them (logic, then drawing and showing) and the scene that was active.
+/// What `--frame-times` prints: the first frame once, then each second the frames run, the time spent on
+/// them (logic, then drawing and showing), how many were shown, as a still frame is not shown again, and the
+/// scene that was active.
 class FrameReport {
 public:
-    void Shown(Duration logic, Duration drawing) {
+    void Ran(Duration logic, Duration drawing, bool shown) {
         if (!shownFirst) {
             shownFirst = true;
             fmt::print("first frame {:.0f} ms after the start\n", (BootSeconds() - StartSeconds()) * 1000);
@@ -60,15 +61,17 @@ public:
             return;
         }
         ++frames;
+        shownFrames += shown;
         logicTime += logic;
         drawingTime += drawing;
         const auto now = SteadyClock::now();
         if (now - since < reportEvery) return;
         const double milliseconds = 1000.0 / frames;
-        fmt::print("{}: {} frames in {:.2f} s, {:.2f} ms of work each ({:.2f} logic, {:.2f} drawing)\n",
-                   Use<World>().ActiveScene().name, frames, Duration(now - since).count(),
-                   (logicTime + drawingTime).count() * milliseconds, logicTime.count() * milliseconds,
-                   drawingTime.count() * milliseconds);
+        fmt::print(
+            "{}: {} frames in {:.2f} s, {:.2f} ms of work each ({:.2f} logic, {:.2f} drawing), {} shown\n",
+            Use<World>().ActiveScene().name, frames, Duration(now - since).count(),
+            (logicTime + drawingTime).count() * milliseconds, logicTime.count() * milliseconds,
+            drawingTime.count() * milliseconds, shownFrames);
         std::fflush(stdout);
         *this = FrameReport{.shownFirst = true, .since = now};
     }
@@ -76,6 +79,7 @@ public:
     bool shownFirst = false;
     SteadyClock::time_point since{};
     int frames = 0;
+    int shownFrames = 0;
     Duration logicTime{}, drawingTime{};
 };
 
@@ -145,8 +149,8 @@ void RunMainLoop(bool reportTimes) {
             continue;
         }
         const auto drawn = SteadyClock::now();
-        Use<Display>().Present();
-        if (reportTimes) report.Shown(drawn - now, SteadyClock::now() - drawn);
+        const bool shown = Use<Display>().Present();
+        if (reportTimes) report.Ran(drawn - now, SteadyClock::now() - drawn, shown);
         // The player sees the window a tenth of a second sooner; the music waits for the device.
         if (std::exchange(firstFrame, false)) Use<Mixer>().OpenDevice();
         // A late frame is not made up for by rushing the next ones.
