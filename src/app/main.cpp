@@ -9,7 +9,8 @@ using namespace lumen;
 
 int main(int argc, char** argv) {
     try {
-        const Arguments arguments({argv + 1, argv + argc}, "[--data DIR] [--services URL] [--size WxH]");
+        const Arguments arguments({argv + 1, argv + argc},
+                                  "[--data DIR] [--services URL] [--size WxH] [--frame-times on]");
         AppOptions options{.dataFolder = arguments.Text("--data").value_or(DataFolder::OfUser("lumenstay")),
                            .hasWindow = true};
         options.screenSize = arguments.Size("--size").value_or(options.screenSize);
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
         OpenWindow("title/splash/app_icon");
         SetUpGame(arguments.Text("--services").value_or(""));
         StartGame();
-        RunMainLoop();
+        RunMainLoop(arguments.Text("--frame-times") == "on");
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

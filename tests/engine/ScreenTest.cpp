@@ -1,4 +1,5 @@
 #include "engine/draw/Display.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
@@ -188,6 +189,36 @@ TEST_F(Ui, TheScreenShowsLayersFillsMasksAndOpacity) {
     const std::string png = screen.EncodePng();
     EXPECT_EQ(Bitmap::Decode(png)->pixels, screen.pixels);
     EXPECT_FALSE(Bitmap::Decode(png.substr(0, 60)));
+}
+
+// A still frame is not shown again, but every change is: of place, of pixels with the same place, and the
+// window's own loss of its pixels.
+TEST_F(Ui, OnlyAFrameThatChangedIsShownAgain) {
+    Start(1, {480, 270});
+    Object& root =
+        Load("- {size: 200, Image: {mode: Solid}}\n- {name: Picture, position: [300, 0], size: 100}");
+    Object& picture = *root.Find("Picture");
+    Image& image = picture.Add<Image>();
+    image.sprite = Sprite::FromBitmap(Bitmap(4, 4));
+    Display& display = Use<Display>();
+    const auto shows = [&](const std::function<void()>& change) {
+        change();
+        Frames();
+        return display.Present();
+    };
+
+    EXPECT_TRUE(shows([] {}));
+    EXPECT_FALSE(shows([] {}));
+    EXPECT_TRUE(shows([&] { picture.position.x += 1; }));
+    EXPECT_FALSE(shows([] {}));
+    EXPECT_TRUE(shows([&] {
+        auto changed = std::const_pointer_cast<Picture>(image.sprite.Shared());
+        changed->bitmap->pixels.assign(changed->bitmap->pixels.size(), 255);
+        ++changed->revision;
+    }));
+    EXPECT_TRUE(shows([&] { display.Refresh(); }));
+    EXPECT_TRUE(shows([&] { CaptureScreen(); }));
+    EXPECT_FALSE(shows([] {}));
 }
 
 }  // namespace

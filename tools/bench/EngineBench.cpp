@@ -98,6 +98,8 @@ void Draw(benchmark::State& state) {
     display.Present();
     for ([[maybe_unused]] auto step : state) {
         app.Frame();
+        // A still scene would otherwise be drawn once; this measures the drawing.
+        display.Refresh();
         display.Present();
         Finish(display.Renderer());
     }

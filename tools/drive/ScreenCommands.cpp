@@ -1,6 +1,7 @@
 // The commands that know only the engine: waiting, input, and looking at the screen.
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "drive/Driver.h"
@@ -193,6 +194,16 @@ void AddScreenCommands(Commands& commands) {
         Require(ReplaceFile(file, CaptureScreen().EncodePng()), "cannot write it");
     };
     commands["spawn"] = [](Driver&, Line name) { Template<>(name).Instantiate(); };
+    commands["memory"] = [](Driver& driver, Line) {
+        int objects = 0;
+        for (const auto& scene : Use<World>().Scenes()) scene->ForEach(true, [&](Object&) { ++objects; });
+        std::ifstream status("/proc/self/status");
+        std::string line, resident = "?";
+        while (std::getline(status, line)) {
+            if (line.starts_with("VmRSS:")) resident = std::string(Trim(line.substr(line.find(":") + 1)));
+        }
+        driver.out << "resident " << resident << ", " << objects << " objects\n";
+    };
 
     commands["clock"] = [](Driver&, Line seconds) { App().clock.MoveWallClock(Number(seconds)); };
     commands["pause"] = [](Driver&, Line) { App().SetPaused(true); };

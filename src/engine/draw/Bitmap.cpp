@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace lumen {
 namespace {
@@ -21,7 +22,7 @@ bool ClaimsSaneSize(std::string_view bytes) {
         }
         return value;
     };
-    if (bytes.starts_with("\x89PNG")) return number(16, 4) <= longestSide && number(20, 4) <= longestSide;
+    if (Bitmap::IsPng(bytes)) return number(16, 4) <= longestSide && number(20, 4) <= longestSide;
     for (size_t at = 2; number(at, 1) == 0xff; at += 2 + number(at + 2, 2)) {
         const bool startsFrame = number(at + 1, 1) >= 0xc0 && number(at + 1, 1) <= 0xc2;
         if (startsFrame) return number(at + 5, 2) <= longestSide && number(at + 7, 2) <= longestSide;
@@ -29,10 +30,23 @@ bool ClaimsSaneSize(std::string_view bytes) {
     return false;
 }
 
+/// Straight from libpng, which keeps no state between pictures, so that pictures decode side by side.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    const bool read = png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return read ? std::optional(std::move(bitmap)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!ClaimsSaneSize(bytes)) return {};
+    if (IsPng(bytes)) return DecodePng(bytes);
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)
                           : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)

@@ -104,13 +104,20 @@ Display::Display()
 
 Display::~Display() = default;
 
-void Display::Present() {
-    painter->PaintFrame();
+bool Display::Present() {
+    if (!painter->PaintFrame(false)) return false;
     SDL_RenderPresent(renderer.get());
+    return true;
+}
+
+void Display::Refresh() {
+    painter->Forget();
 }
 
 Bitmap Display::Capture() {
-    painter->PaintFrame();
+    painter->PaintFrame(true);
+    // What was read was not shown.
+    painter->Forget();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
     Bitmap bitmap(width, height);
@@ -123,6 +130,7 @@ Bitmap Display::Capture() {
 }
 
 void Display::FollowWindow() {
+    painter->Forget();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
     Use<Screen>().Resize(Vec2(width, height));

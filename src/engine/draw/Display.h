@@ -18,8 +18,11 @@ public:
     Display();
     ~Display();
 
-    /// Draws the scenes and shows them.
-    void Present();
+    /// Draws the scenes and shows them, unless they would look as they did when last shown. Returns whether
+    /// it showed them.
+    bool Present();
+    /// Makes the next `Present` draw, as when the window's pixels were lost.
+    void Refresh();
     /// Draws the scenes and returns the pixels.
     Bitmap Capture();
 

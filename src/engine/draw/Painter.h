@@ -22,8 +22,11 @@ public:
     explicit Painter(SDL_Renderer* renderer);
     ~Painter();
 
-    /// Draws the whole stage.
-    void PaintFrame();
+    /// Draws the whole stage, unless it would draw the same as the frame last drawn and `always` is false.
+    /// Returns whether it drew. The pictures shown for the first time are decoded a few at once.
+    bool PaintFrame(bool always);
+    /// Makes the next frame draw, as the window's pixels may be lost.
+    void Forget();
 
     /// An empty sprite paints plain colour.
     void Quad(const Sprite& sprite, const Rect& rect, Color color, const Rect& source = wholePicture);

@@ -64,7 +64,6 @@ struct Mixer::Device {
     std::string musicBytes;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
     Voice musicVoice = 0;
-    Voice lastVoice = 0;
 };
 
 Sound Sound::Find(const std::string& name) {
@@ -78,9 +77,12 @@ float Sound::Length() const {
 }
 
 Mixer::Mixer() = default;
+
 Mixer::~Mixer() = default;
 
 void Mixer::OpenDevice() {
+    if (device) return;
+    const std::optional<Waiting> music = std::exchange(waiting, std::nullopt);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return Log::Info("There is no sound device; playing silently");
     if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
@@ -89,9 +91,12 @@ void Mixer::OpenDevice() {
     }
     Mix_AllocateChannels(channelCount);
     device = std::make_unique<Device>();
+    if (music) PlayMusic(music->sound, music->volume, music->loop, music->voice);
+    SetPaused(paused);
 }
 
 void Mixer::SetPaused(bool paused) {
+    this->paused = paused;
     if (!device) return;
     paused ? Mix_Pause(-1) : Mix_Resume(-1);
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
@@ -106,16 +111,8 @@ float Mixer::LengthOf(const Sound& sound) {
 Mixer::Voice Mixer::Play(const Sound& sound, float volume, bool loop) {
     if (!sound) return 0;
     onPlay(sound);
+    if (LengthOf(sound) > longestUnstreamed) return PlayMusic(sound, volume, loop, ++lastVoice);
     if (!device) return 0;
-
-    if (LengthOf(sound) > longestUnstreamed) {
-        device->music.reset();
-        device->musicBytes = Use<Resources>().Read(sound.Path()).value_or("");
-        device->music.reset(Mix_LoadMUS_RW(StreamOf(device->musicBytes), 1));
-        Mix_VolumeMusic(ToMixVolume(volume));
-        if (device->music) Mix_PlayMusic(device->music.get(), loop ? -1 : 1);
-        return device->musicVoice = ++device->lastVoice;
-    }
 
     auto& chunk = device->chunks[sound.Name()];
     if (!chunk) chunk.reset(Mix_LoadWAV_RW(StreamOf(Use<Resources>().Read(sound.Path()).value_or("")), 1));
@@ -123,16 +120,35 @@ Mixer::Voice Mixer::Play(const Sound& sound, float volume, bool loop) {
     if (!chunk || channel < 0) return 0;
     Mix_Volume(channel, ToMixVolume(volume));
     Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
-    return device->channels.at(channel) = ++device->lastVoice;
+    return device->channels.at(channel) = ++lastVoice;
+}
+
+Mixer::Voice Mixer::PlayMusic(const Sound& sound, float volume, bool loop, Voice voice) {
+    if (!device) {
+        waiting = Waiting{sound, volume, loop, voice};
+        return voice;
+    }
+    device->music.reset();
+    device->musicBytes = Use<Resources>().Read(sound.Path()).value_or("");
+    device->music.reset(Mix_LoadMUS_RW(StreamOf(device->musicBytes), 1));
+    Mix_VolumeMusic(ToMixVolume(volume));
+    if (device->music) Mix_PlayMusic(device->music.get(), loop ? -1 : 1);
+    return device->musicVoice = voice;
+}
+
+bool Mixer::PlaysMusic() const {
+    return device && device->music && Mix_PlayingMusic() != 0;
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
+    if (waiting && voice == waiting->voice) waiting->volume = volume;
     if (!device || voice == 0) return;
     if (voice == device->musicVoice) Mix_VolumeMusic(ToMixVolume(volume));
     if (const int channel = device->ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
 }
 
 void Mixer::Stop(Voice voice) {
+    if (waiting && voice == waiting->voice) waiting.reset();
     if (!device || voice == 0) return;
     if (voice == device->musicVoice) Mix_HaltMusic();
     if (const int channel = device->ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);

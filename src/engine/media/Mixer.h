@@ -1,13 +1,15 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Event.h"
 #include "engine/media/Sound.h"
 
 namespace lumen {
 
-/// The sound device. Until it is opened, and when there is none, everything here works silently.
+/// The sound device. Until it is opened, and when there is none, everything here works silently, except that
+/// the long sound asked for meanwhile waits for the device and starts when it opens.
 class Mixer {
 public:
     /// Names a playing sound; 0 is none.
@@ -16,6 +18,7 @@ public:
     Mixer();
     ~Mixer();
 
+    /// Can take a tenth of a second, so the window opens it after its first frame.
     void OpenDevice();
     void SetPaused(bool paused);
 
@@ -25,13 +28,28 @@ public:
     void Stop(Voice voice);
 
     float LengthOf(const Sound& sound);
+    /// Whether a long sound is being heard.
+    bool PlaysMusic() const;
 
     /// Raised for every sound that starts, heard or not.
     Event<const Sound&> onPlay;
 
 private:
     struct Device;
+    /// A long sound asked for before the device opened.
+    struct Waiting {
+        Sound sound;
+        float volume = 1;
+        bool loop = false;
+        Voice voice = 0;
+    };
+
+    Voice PlayMusic(const Sound& sound, float volume, bool loop, Voice voice);
+
     std::unique_ptr<Device> device;
+    std::optional<Waiting> waiting;
+    bool paused = false;
+    Voice lastVoice = 0;
     std::map<std::string, float> lengths;
 };
 

@@ -1,14 +1,21 @@
 #include "engine/system/MainLoop.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Sprite.h"
 #include "engine/media/Mixer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Input.h"
 
 namespace lumen {
@@ -18,6 +25,63 @@ using SteadyClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 constexpr std::chrono::milliseconds backgroundTick(100);
+constexpr std::chrono::seconds reportEvery(1);
+
+/// Seconds since the machine booted, on the clock that the kernel stamps a process's start with.
+double BootSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// When this process started, in seconds since boot, to the kernel's tick.
+double StartSeconds() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The program's name may hold spaces, so the fields are counted from its closing parenthesis.
+    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field) rest >> skipped;
+    unsigned long long ticks = 0;
+    rest >> ticks;
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// What `--frame-times` prints: the first frame once, then each second the frames run, the time spent on
+/// them (logic, then drawing and showing), how many were shown, as a still frame is not shown again, and the
+/// scene that was active.
+class FrameReport {
+public:
+    void Ran(Duration logic, Duration drawing, bool shown) {
+        if (!shownFirst) {
+            shownFirst = true;
+            fmt::print("first frame {:.0f} ms after the start\n", (BootSeconds() - StartSeconds()) * 1000);
+            std::fflush(stdout);
+            since = SteadyClock::now();
+            return;
+        }
+        ++frames;
+        shownFrames += shown;
+        logicTime += logic;
+        drawingTime += drawing;
+        const auto now = SteadyClock::now();
+        if (now - since < reportEvery) return;
+        const double milliseconds = 1000.0 / frames;
+        fmt::print(
+            "{}: {} frames in {:.2f} s, {:.2f} ms of work each ({:.2f} logic, {:.2f} drawing), {} shown\n",
+            Use<World>().ActiveScene().name, frames, Duration(now - since).count(),
+            (logicTime + drawingTime).count() * milliseconds, logicTime.count() * milliseconds,
+            drawingTime.count() * milliseconds, shownFrames);
+        std::fflush(stdout);
+        *this = FrameReport{.shownFirst = true, .since = now};
+    }
+
+    bool shownFirst = false;
+    SteadyClock::time_point since{};
+    int frames = 0;
+    int shownFrames = 0;
+    Duration logicTime{}, drawingTime{};
+};
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -27,6 +91,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: App().SetPaused(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
+            Use<Display>().Refresh();
             if (App().IsPaused()) Use<Display>().Present();
             break;
         default: break;
@@ -65,12 +130,13 @@ void HandleEvent(const SDL_Event& event) {
 void OpenWindow(const std::string& icon) {
     Display& display = Use<Display>();
     if (const auto pixels = Sprite::Load(icon)->Decode()) display.SetIcon(*pixels);
-    Use<Mixer>().OpenDevice();
 }
 
-void RunMainLoop() {
+void RunMainLoop(bool reportTimes) {
     const auto frameLength = std::chrono::duration_cast<SteadyClock::duration>(Duration(Clock::frameLength));
     Application& app = App();
+    FrameReport report;
+    bool firstFrame = true;
     auto last = SteadyClock::now();
     auto due = last;
     while (!app.WantsToQuit()) {
@@ -82,7 +148,11 @@ void RunMainLoop() {
             std::this_thread::sleep_for(backgroundTick);
             continue;
         }
-        Use<Display>().Present();
+        const auto drawn = SteadyClock::now();
+        const bool shown = Use<Display>().Present();
+        if (reportTimes) report.Ran(drawn - now, SteadyClock::now() - drawn, shown);
+        // The player sees the window a tenth of a second sooner; the music waits for the device.
+        if (std::exchange(firstFrame, false)) Use<Mixer>().OpenDevice();
         // A late frame is not made up for by rushing the next ones.
         due = std::max(due + frameLength, now);
         std::this_thread::sleep_until(due);

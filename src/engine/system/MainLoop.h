@@ -4,10 +4,11 @@
 
 namespace lumen {
 
-/// Opens the window, with that picture as its icon, and the sound device.
+/// Opens the window, with that picture as its icon. The sound device opens once the first frame is shown.
 void OpenWindow(const std::string& icon);
 
-/// Runs 60 frames a second, feeding them the window's input, until the game is quit.
-void RunMainLoop();
+/// Runs 60 frames a second, feeding them the window's input, until the game is quit. With `reportTimes`, it
+/// prints when the first frame was shown, and each second how long its frames took to make.
+void RunMainLoop(bool reportTimes = false);
 
 }  // namespace lumen
