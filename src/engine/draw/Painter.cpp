@@ -62,9 +62,14 @@ constexpr unsigned mostDecoders = 4;
 /// A picture that this frame shows for the first time, or that changed: read on the main thread, decoded and
 /// premultiplied on any.
 struct Decoding {
-    void Run() {
-        if (!bitmap) bitmap = Bitmap::Decode(std::exchange(bytes, {}));
-        if (bitmap) isOpaque = Premultiply(*bitmap, greyed);
+    /// May run on a worker thread, so nothing escapes it: a picture that cannot be had is no picture.
+    void Run() noexcept {
+        try {
+            if (!bitmap) bitmap = Bitmap::Decode(std::exchange(bytes, {}));
+            if (bitmap) isOpaque = Premultiply(*bitmap, greyed);
+        } catch (const std::exception&) {
+            bitmap.reset();
+        }
     }
 
     Texture* texture = nullptr;
@@ -166,11 +171,11 @@ void Painter::Batch::DecodeAndUpload() {
     const unsigned together = std::clamp(std::thread::hardware_concurrency(), 1u, mostDecoders);
     for (size_t from = 0; from < decodings.size(); from += together) {
         const size_t to = std::min(decodings.size(), from + together);
-        std::vector<std::jthread> helpers;
+        std::vector<std::jthread> workers;
         for (size_t index = from + 1; index < to; ++index)
-            helpers.emplace_back([&, index] { decodings[index].Run(); });
+            workers.emplace_back([&, index] { decodings[index].Run(); });
         decodings[from].Run();
-        helpers.clear();
+        workers.clear();
         for (size_t index = from; index < to; ++index) Upload(decodings[index]);
     }
     decodings.clear();
