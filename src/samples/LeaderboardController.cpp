@@ -4,6 +4,7 @@
 #include "backend/services/ZenqLeaderboard.h"
 #include "engine/content/Description.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TextInput.h"
@@ -25,6 +26,8 @@ void LeaderboardController::OnCreate() {
         *this, [this] { UpdateScore(); }, "LeaderboardController.UpdateScore");
     btnReload->onClick.Add(
         *this, [this] { Reload(); }, "LeaderboardController.Reload");
+    // Until the client has logged in, the board is waiting for its rows too.
+    txtLeaderboard->SetText(Localize("zenq_loading"));
 }
 
 void LeaderboardController::OnStart() {
@@ -37,14 +40,16 @@ Routine LeaderboardController::ReloadOnceLoggedIn() {
 }
 
 void LeaderboardController::Reload() {
-    txtLeaderboard->SetText("");
-    ZenqLeaderboard::GetLeaderBoardGlobal(Guard([this](const LeaderboardInfo& info) {
-                                              std::string rows;
-                                              for (const LeaderboardItem& row : info.leaderboard)
-                                                  rows += fmt::format("{} - {}\n", row.userName, row.score);
-                                              txtLeaderboard->SetText(rows);
-                                          }),
-                                          {});
+    // The board says that it waits, that it is empty or that it failed, rather than showing nothing.
+    txtLeaderboard->SetText(Localize("zenq_loading"));
+    ZenqLeaderboard::GetLeaderBoardGlobal(
+        Guard([this](const LeaderboardInfo& info) {
+            std::string rows;
+            for (const LeaderboardItem& row : info.leaderboard)
+                rows += fmt::format("{} - {}\n", row.userName, row.score);
+            txtLeaderboard->SetText(rows.empty() ? Localize("zenq_no_scores") : rows);
+        }),
+        Guard([this](int, const std::string&) { txtLeaderboard->SetText(Localize("zenq_board_failed")); }));
 }
 
 void LeaderboardController::UpdateScore() {

@@ -4,12 +4,14 @@
 #include "engine/scene/Component.h"
 
 namespace lumen {
+class ScrollView;
 class Text;
 }  // namespace lumen
 
 namespace lumen::Zenq {
 
-/// Shows the samples' last log lines on screen, so that what a call did can be read without a terminal.
+/// Shows the samples' last log lines on screen, so that what a call did can be read without a terminal. The
+/// newest line stays in view unless the reader has scrolled back.
 class SampleConsole : public Component {
 public:
     static void Describe(Description& d);
@@ -23,6 +25,7 @@ private:
     void OnUpdate() override;
 
     Ref<Text> lines;
+    Ref<ScrollView> view;
     int shown = 0;
 };
 

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* sampleScenes[] = {"MainSampleScene", "SampleAdsScene", "LeaderBoardScene",
                                         "TestNotification"};
 constexpr const char* settingsResource = "data/ZenqSettings.json";
+/// The one sample that fetches the configuration and logs in by hand.
+constexpr const char* mainSample = "MainSampleScene";
 
 }  // namespace
 
@@ -28,10 +30,13 @@ std::string SamplesDataFolder() {
 }
 
 void StartSamples(const std::string& scene) {
-    // The samples fetch the configuration and log in themselves.
-    Json settings = ParseJsonOrNull(Use<Resources>().Read(settingsResource).value_or("{}"));
-    settings["autoInit"] = false;
-    Use<Resources>().Overlay(settingsResource, DumpJson(settings));
+    // The main sample fetches the configuration and logs in itself. Another sample opened first has nobody
+    // to do that, so there the client starts by itself, as in a host that leaves it to the client.
+    if (scene == mainSample) {
+        Json settings = ParseJsonOrNull(Use<Resources>().Read(settingsResource).value_or("{}"));
+        settings["autoInit"] = false;
+        Use<Resources>().Overlay(settingsResource, DumpJson(settings));
+    }
     Zenq::ZenqInitialization::LoadSettings();
     Use<World>().LoadSceneNow(scene);
     Zenq::ZenqInitialization::OnRuntimeInitialized();

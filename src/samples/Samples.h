@@ -14,7 +14,8 @@ bool IsSampleScene(const std::string& scene);
 /// The samples delete stored settings, so they keep a data folder of their own.
 std::string SamplesDataFolder();
 
-/// Starts the client as a host that logs in by hand does, then loads `scene`.
+/// Starts the client and loads `scene`. The main sample logs in by hand; any other sample opened first leaves
+/// the login to the client.
 void StartSamples(const std::string& scene = "MainSampleScene");
 
 }  // namespace lumen

@@ -1,6 +1,9 @@
 #include "backend/ZenqTest.h"
+#include "engine/scene/World.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/ScrollView.h"
+#include "samples/SampleConsole.h"
 #include "samples/Samples.h"
 
 namespace lumen::Zenq {
@@ -27,6 +30,39 @@ TEST_F(ZenqSamples, TheMainSampleLogsInByHandAndStartsThePlayTimeAfresh) {
     Prefs().SetInt("is_first_session_time", 1);
     Play("tap Leaderboard\nuntil LeaderboardController\ntap Back\nuntil MainSampleController\nwait 1");
     EXPECT_FALSE(Prefs().HasKey("ZenqTotalTimePlay") || Prefs().HasKey("is_first_session_time"));
+}
+
+TEST_F(ZenqSamples, ALeaderboardOpenedFirstLogsInByItselfAndNeverShowsAnEmptyBoard) {
+    Launch({"--scene", "LeaderBoardScene"});
+    Play("expect Loading...\nwait 6\nexpect Marisol - 5400\nabsent Loading...");
+    EXPECT_THAT(RequestsTo(loginPath), SizeIs(1));
+
+    const std::pair<HttpResponse, const char*> answersOfTheBoard[] = {
+        {{200, R"({"leaderboard": []})"}, "No scores yet"},
+        {{500, R"({"Message": "down"})"}, "could not be loaded"},
+    };
+    for (const auto& [answer, shown] : answersOfTheBoard) {
+        answers["/api/leaderboard/global"] = answer;
+        Play(std::string("tap Reload\nexpect ") + shown + "\nabsent Marisol");
+    }
+}
+
+TEST_F(ZenqSamples, TheConsoleKeepsTheNewestLineInViewUnlessTheReaderScrolledBack) {
+    Launch({"--scene", "MainSampleScene"});
+    Play("wait 3");
+    const ScrollView& view = FindObject("Console")->Find("View")->Get<ScrollView>();
+    ASSERT_GT(view.Range(), 0) << "the start alone writes more lines than the console shows";
+    EXPECT_EQ(view.Position(), 1);
+
+    SampleConsole::Info("a line while following");
+    Play("wait 0.2");
+    EXPECT_EQ(view.Position(), 1);
+    Play("drag 800 690 800 880\nwait 1");
+    ASSERT_LT(view.Position(), 0.5f);
+    const float scrolledBack = view.Position() * view.Range();
+    SampleConsole::Info("a line while reading back");
+    Play("wait 0.2");
+    EXPECT_NEAR(view.Position() * view.Range(), scrolledBack, 1);
 }
 
 TEST_F(ZenqSamples, TheSettingSampleNamesTheEnvironmentOfEachConfiguration) {

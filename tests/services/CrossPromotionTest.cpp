@@ -115,6 +115,17 @@ TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterrupts
     EXPECT_THAT(Reports()[3], testing::AnyOf("1 7", "1 6"));
 }
 
+TEST_F(CrossPromotion, TheImagesButtonOpensTheGamesPageAndItsClickIsReportedOnTheReturn) {
+    StartWithCreatives();
+    Campaigns().ShowInterstitial();
+    Play(
+        "until ZubInterstitialAds\ntap ZubInterstitialAds/Install\npause\nresume\n"
+        "tap ZubInterstitialAds.OnClickClose\ngone ZubInterstitialAds");
+    EXPECT_EQ(Use<Links>().Opened().back(), "market://details?id=com.velora.bloomyard");
+    ASSERT_EQ(Reports().size(), 2u);
+    EXPECT_EQ(Reports()[1], "2 " + Reports()[0].substr(2));
+}
+
 TEST_F(CrossPromotion, OfflineOneCachedVideoIsAllowedInALaunch) {
     StartWithCreatives();
     Play("offline");
