@@ -22,6 +22,13 @@ constexpr double controlPatience = 2;
 constexpr float layoutHalfHeight = 540;
 /// Pixels between the bubble and the screen's top edge, where it goes highest.
 constexpr float edgeMargin = 12;
+/// The narrow balloon, beside a panel: its text wraps to three or four lines.
+constexpr Vec2 narrowBalloon{540, 290};
+/// How far Ana stands from the narrow balloon's middle towards her side of the screen, and how far her
+/// picture's middle is above the balloon's top edge; her bust's lower edge hides behind the balloon.
+constexpr float narrowAnaAside = 130, narrowAnaAbove = -10;
+/// Where the tail rises from the narrow balloon's top edge, from its middle towards Ana.
+constexpr float narrowTailAside = 20;
 
 bool IsBelow(const Object& object, const Object& ancestor) {
     for (const Object* at = &object; at; at = at->Parent()) {
@@ -120,7 +127,30 @@ void TutorialFocus::Describe(Description& d) {
 }
 
 void TutorialFocus::OnCreate() {
-    if (speech) speechHeight = std::fabs(speech->position.y);
+    if (!speech) return;
+    speechHeight = std::fabs(speech->position.y);
+    Object &ana = *speech->Find("Ana"), &balloon = *speech->Find("Balloon"), &tail = *speech->Find("Tail");
+    wide = {ana.position, balloon.position, tail.position, balloon.size, tail.rotation, speech->position.x};
+}
+
+void TutorialFocus::LaySpeech(bool narrow, float side) const {
+    Object &ana = *speech->Find("Ana"), &balloon = *speech->Find("Balloon"), &tail = *speech->Find("Tail");
+    if (!narrow) {
+        ana.position = wide.ana;
+        balloon.position = wide.balloon;
+        balloon.size = wide.balloonSize;
+        tail.position = wide.tail;
+        tail.rotation = wide.tailRotation;
+        speech->position.x = wide.x;
+        return;
+    }
+    balloon.position = {0, 0, wide.balloon.z};
+    balloon.size = narrowBalloon;
+    const float top = narrowBalloon.y / 2;
+    ana.position = {side * narrowAnaAside, top + narrowAnaAbove, wide.ana.z};
+    // The tail rises from the balloon's top edge beside Ana, pointing up at her.
+    tail.position = {side * narrowTailAside, top + 12, wide.tail.z};
+    tail.rotation = wide.tailRotation + 270;
 }
 
 void TutorialFocus::OnEnable() {
@@ -186,6 +216,7 @@ void TutorialFocus::PlaceSpeech(const Rect* lit) const {
     const Rect view = InPixelsOf(*speech, screen);
     const float middle = view.Center().y;
     const float fromMiddle = speechHeight + std::fmax(0.0f, view.Size().y / 2 - layoutHalfHeight);
+    LaySpeech(false, 0);
     speech->position.y = 0;
     const float high = view.max.y - edgeMargin - InPixelsOf(*speech, DrawnBounds(*speech)).max.y;
     const bool isLitAbove = lit && lit->Center().y > screen.Center().y;
@@ -209,6 +240,28 @@ void TutorialFocus::PlaceSpeech(const Rect* lit) const {
         speech->position.y = y;
         if (!coversAny()) return;
     }
+
+    // No height leaves everything in view: a narrow bubble goes to a side of the screen, away from the lit
+    // control first, where it must lie wholly on the screen: in the middle of its height, clear of the bars
+    // along the screen's edges, or else away from the control.
+    const float awaySide = lit && lit->Center().x < screen.Center().x ? 1.0f : -1.0f;
+    for (const float side : {awaySide, -awaySide}) {
+        LaySpeech(true, side);
+        speech->position = {0, 0, speech->position.z};
+        const Rect drawn = InPixelsOf(*speech, DrawnBounds(*speech));
+        const Vec2 size = drawn.Size();
+        if (size.x + 2 * edgeMargin > view.Size().x || size.y + 2 * edgeMargin > view.Size().y) continue;
+        const float x =
+            side < 0 ? view.min.x + edgeMargin - drawn.min.x : view.max.x - edgeMargin - drawn.max.x;
+        const float top = view.max.y - edgeMargin - drawn.max.y,
+                    bottom = view.min.y + edgeMargin - drawn.min.y;
+        const float centred = middle - drawn.Center().y;
+        for (const float y : {centred, isLitAbove ? bottom : top, isLitAbove ? top : bottom}) {
+            speech->position = {x, y, speech->position.z};
+            if (!coversAny()) return;
+        }
+    }
+    LaySpeech(false, 0);
     speech->position.y = away;
 }
 

@@ -57,9 +57,20 @@ private:
     bool IsUnderLaterScreen() const;
     Object* Find(const std::string& name) const;
     /// Puts the bubble where it covers neither the lit control nor what it must keep clear of: on the other
-    /// half of the screen from the control, or else on the same half, at the very top, or in the middle.
+    /// half of the screen from the control, or else on the same half, at the very top, or in the middle. When
+    /// no height will do, a narrow bubble stands beside what is shown, at a side of the screen with room.
     void PlaceSpeech(const Rect* lit) const;
+    /// Lays Ana, the balloon and its tail out wide, as the template has them, or narrow with Ana above the
+    /// balloon on the side of the screen `side` (-1 left, 1 right).
+    void LaySpeech(bool narrow, float side) const;
 
+    /// The template's wide form of the bubble.
+    struct SpeechForm {
+        Vec3 ana, balloon, tail;
+        Vec2 balloonSize;
+        float tailRotation = 0, x = 0;
+    };
+    SpeechForm wide;
     float speechHeight = 0;
     double enabledAt = 0;
 };
