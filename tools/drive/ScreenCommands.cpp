@@ -200,7 +200,7 @@ void AddScreenCommands(Commands& commands) {
         std::ifstream status("/proc/self/status");
         std::string line, resident = "?";
         while (std::getline(status, line)) {
-            if (line.starts_with("VmRSS:")) resident = std::string(Trim(line.substr(line.find(":") + 1)));
+            if (line.starts_with("VmRSS:")) resident = std::string(Trim(line.substr(line.find(':') + 1)));
         }
         driver.out << "resident " << resident << ", " << objects << " objects\n";
     };
