@@ -28,17 +28,6 @@ constexpr int laterMarkers[] = {17,      4000000, 5000000, 1000000, 2000000, 300
 
 class FirstHalfHour : public GameTest {
 protected:
-    /// The first label of a reachable control that is wanted.
-    static std::optional<std::string> Reach(const std::function<bool(const std::string&)>& wanted) {
-        for (const Driver::Tappable& control : Driver::Tappables()) {
-            for (const std::string& label : control.handlers) {
-                if (wanted(label)) return label;
-            }
-            if (wanted(control.object->name)) return control.object->name;
-        }
-        return {};
-    }
-
     /// One tap: on what a tutorial lights, on a hint's control, or else the player's own way on. Out of
     /// hearts, the player comes back later.
     void TakeAStep() {

@@ -50,15 +50,6 @@ protected:
     }
     static bool IsEveryRoomFurnished() { return DecoController::Instance().GetRoomHasStm2Decor().empty(); }
 
-    static std::optional<std::string> Reach(const std::function<bool(const std::string&)>& wanted) {
-        for (const Driver::Tappable& control : Driver::Tappables()) {
-            for (const std::string& label : control.handlers) {
-                if (wanted(label)) return label;
-            }
-            if (wanted(control.object->name)) return control.object->name;
-        }
-        return {};
-    }
     static std::optional<std::string> ReachWay(const std::string& way) {
         return Reach([&](const std::string& label) { return label == way || label.ends_with("." + way); });
     }

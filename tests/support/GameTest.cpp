@@ -70,4 +70,14 @@ int GameTest::Logged(const std::string& part) const {
         std::ranges::count_if(log, [&](const std::string& line) { return line.find(part) != line.npos; }));
 }
 
+std::optional<std::string> GameTest::Reach(const std::function<bool(const std::string&)>& wanted) {
+    for (const Driver::Tappable& control : Driver::Tappables()) {
+        for (const std::string& label : control.handlers) {
+            if (wanted(label)) return label;
+        }
+        if (wanted(control.object->name)) return control.object->name;
+    }
+    return {};
+}
+
 }  // namespace lumen

@@ -30,6 +30,8 @@ protected:
     std::vector<HttpRequest> RequestsTo(const std::string& part) const;
     /// How many log lines hold `part`.
     int Logged(const std::string& part) const;
+    /// The first label, a handler or an object's name, of a control that a finger could reach and is wanted.
+    static std::optional<std::string> Reach(const std::function<bool(const std::string&)>& wanted);
 
     /// Answers in the servers' place, when it returns something.
     std::function<std::optional<HttpResponse>(const HttpRequest&)> server;

@@ -1,21 +1,17 @@
 #include "engine/system/MainLoop.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <thread>
 
 #include <SDL.h>
 #include <fmt/core.h>
-#include <time.h>
-#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Sprite.h"
 #include "engine/media/Mixer.h"
 #include "engine/scene/World.h"
+#include "engine/system/ProcessClock.h"
 #include "engine/ui/Input.h"
 
 namespace lumen {
@@ -26,26 +22,6 @@ using Duration = std::chrono::duration<double>;
 
 constexpr std::chrono::milliseconds backgroundTick(100);
 constexpr std::chrono::seconds reportEvery(1);
-
-/// Seconds since the machine booted, on the clock that the kernel stamps a process's start with.
-double BootSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-/// When this process started, in seconds since boot, to the kernel's tick.
-double StartSeconds() {
-    std::ifstream file("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    // The program's name may hold spaces, so the fields are counted from its closing parenthesis.
-    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
-    std::string skipped;
-    for (int field = 3; field < 22; ++field) rest >> skipped;
-    unsigned long long ticks = 0;
-    rest >> ticks;
-    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 /// What `--frame-times` prints: the first frame once, then each second the frames run, the time spent on
 /// them (logic, then drawing and showing), how many were shown, as a still frame is not shown again, and the

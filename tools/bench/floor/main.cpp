@@ -4,18 +4,17 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <sys/resource.h>
-#include <time.h>
-#include <unistd.h>
+
+#include "engine/system/ProcessClock.h"
 
 namespace {
+
+using lumen::BootSeconds;
+using lumen::StartSeconds;
 
 constexpr int width = 1600;
 constexpr int height = 900;
@@ -25,26 +24,6 @@ constexpr int labelCount = 20;
 constexpr int labelWidth = 150;
 constexpr int labelHeight = 36;
 constexpr int defaultFrames = 600;
-
-/// Seconds since boot, on the clock that the kernel stamps a process's start with.
-double BootSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
-
-/// When this process started, in seconds since boot; to the kernel's tick.
-double StartSeconds() {
-    std::ifstream file("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    // The command name may hold spaces, so the fields are counted from its closing parenthesis.
-    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int index = 3; index < 22; ++index) rest >> field;
-    unsigned long long ticks = 0;
-    rest >> ticks;
-    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 std::vector<uint8_t> Filled(int w, int h, uint8_t alpha) {
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
