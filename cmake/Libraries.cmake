@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
-pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libturbojpeg)
 pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 pkg_check_modules(PhysFS REQUIRED IMPORTED_TARGET physfs)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "engine/Application.h"
+#include "engine/draw/Sprite.h"
 #include "engine/system/Arguments.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/MainLoop.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
         options.screenSize = arguments.Size("--size").value_or(options.screenSize);
 
         Application application(options);
+        // Opening the window takes longer than decoding the title screen's largest picture.
+        Use<Sprites>().DecodeAhead("title/splash/backdrop");
         OpenWindow("title/splash/app_icon");
         SetUpGame(arguments.Text("--services").value_or(""));
         StartGame();

@@ -1,6 +1,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Screen.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
@@ -191,12 +192,27 @@ TEST_F(Ui, TheScreenShowsLayersFillsMasksAndOpacity) {
     EXPECT_FALSE(Bitmap::Decode(png.substr(0, 60)));
 }
 
+// The large opaque backdrops are JPEGs: one decodes whole, at the size its header claims, and a file cut
+// short is no picture.
+TEST_F(Ui, AJpegDecodesWholeAndOneCutShortIsNoPicture) {
+    Start(1, {480, 270});
+    const std::string jpeg = Sprite::ReadFile("title/splash/backdrop");
+    ASSERT_TRUE(jpeg.starts_with("\xff\xd8"));
+    const std::optional<Bitmap> decoded = Bitmap::Decode(jpeg);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(Bitmap::SizeOf(jpeg), std::pair(2400, 1440));
+    EXPECT_EQ(std::pair(decoded->width, decoded->height), std::pair(2400, 1440));
+    EXPECT_EQ(decoded->At(1200, 100)[3], 255);
+    for (const size_t cut : {jpeg.size() / 2, size_t{200}, size_t{3}})
+        EXPECT_FALSE(Bitmap::Decode(jpeg.substr(0, cut)));
+}
+
 // A still frame is not shown again, but every change is: of place, of pixels with the same place, and the
 // window's own loss of its pixels.
 TEST_F(Ui, OnlyAFrameThatChangedIsShownAgain) {
     Start(1, {480, 270});
     Object& root =
-        Load("- {size: 200, Image: {mode: Solid}}\n- {name: Picture, position: [300, 0], size: 100}");
+        Load("- {size: 200, Image: {mode: Solid}}\n- {name: Picture, position: [2, 0], size: 100}");
     Object& picture = *root.Find("Picture");
     Image& image = picture.Add<Image>();
     image.sprite = Sprite::FromBitmap(Bitmap(4, 4));
@@ -209,7 +225,7 @@ TEST_F(Ui, OnlyAFrameThatChangedIsShownAgain) {
 
     EXPECT_TRUE(shows([] {}));
     EXPECT_FALSE(shows([] {}));
-    EXPECT_TRUE(shows([&] { picture.position.x += 1; }));
+    EXPECT_TRUE(shows([&] { picture.position.x += 0.1f; }));
     EXPECT_FALSE(shows([] {}));
     EXPECT_TRUE(shows([&] {
         auto changed = std::const_pointer_cast<Picture>(image.sprite.Shared());
@@ -219,6 +235,59 @@ TEST_F(Ui, OnlyAFrameThatChangedIsShownAgain) {
     EXPECT_TRUE(shows([&] { display.Refresh(); }));
     EXPECT_TRUE(shows([&] { CaptureScreen(); }));
     EXPECT_FALSE(shows([] {}));
+}
+
+// Only what changed is drawn again, and the window then looks as if all of it had been: after a move, a
+// change of colour, of what is in front, of a text, of pixels, and after a picture comes and goes.
+TEST_F(Ui, AFrameDrawsAgainOnlyWhatChangedAndLooksAsIfItDrewItAll) {
+    Start(1, {480, 270});
+    Object& root = Load(R"(
+- Canvas:
+  children:
+    - {size: 3000, Image: {mode: Solid, color: "#203040"}}
+    - {name: Back, position: [-200, 0], size: 300, Image: {sprite: ui/kit/disc, color: "#ff8000"}}
+    - {name: Front, position: [-100, 50], size: 200, alpha: 0.6, Image: {sprite: ui/kit/disc}}
+    - {name: Far, position: [600, -250], size: 80}
+    - {name: Added, active: false, position: [-500, -200], size: 90, Image: {mode: Solid, color: "#ff00ff"}}
+    - {position: [400, 250], size: 100, Mask: , children: [{name: Masked, size: 200, Image: {mode: Solid, color: "#0000ff"}}]}
+    - {name: Label, position: [0, -350], size: [600, 100], Text: {text: "12", fontSize: 40}}
+)");
+    Object& back = *root.Find("Back");
+    Object& front = *root.Find("Front");
+    Image& picture = root.Find("Far")->Add<Image>();
+    picture.sprite = Sprite::FromBitmap(Bitmap(4, 4));
+    Display& display = Use<Display>();
+    Frames();
+    EXPECT_EQ(display.Present().redrawn, 1);
+
+    Object* added = root.Find("Added");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { front.position.x += 40; }},
+        {"a colour", [&] { back.Get<Image>().color = Color::FromHex(0x80ff80); }},
+        {"what is in front", [&] { front.SetSiblingIndex(back.SiblingIndex()); }},
+        {"a text", [&] { root.Find("Label")->Get<Text>().SetText(345); }},
+        {"pixels",
+         [&] {
+             auto changed = std::const_pointer_cast<Picture>(picture.sprite.Shared());
+             changed->bitmap->pixels.assign(changed->bitmap->pixels.size(), 200);
+             ++changed->revision;
+         }},
+        {"a masked move", [&] { root.Find("Masked")->position.y -= 60; }},
+        {"a picture that comes", [&] { added->SetActive(true); }},
+        {"a picture that goes", [&] { added->Destroy(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        Frames();
+        const FrameShown shown = display.Present();
+        EXPECT_TRUE(shown);
+        EXPECT_GT(shown.redrawn, 0);
+        EXPECT_LT(shown.redrawn, 0.5f);
+        const Bitmap drawnAgainWhereItChanged = CaptureScreen();
+        display.Refresh();
+        EXPECT_EQ(drawnAgainWhereItChanged.pixels, CaptureScreen().pixels);
+    }
 }
 
 }  // namespace

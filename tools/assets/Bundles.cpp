@@ -60,7 +60,8 @@ void Zip(const fs::path& loose, const Members& members, const fs::path& file, co
     using enum fs::perms;
     const std::chrono::sys_seconds longAgo = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);
     const fs::path packed = scratch / "bundle.zip";
-    std::vector<std::string> command{"env", "-C", loose, "TZ=UTC", "zip", "-qXD", "-n", ".png:.ogg", packed};
+    std::vector<std::string> command{"env", "-C", loose, "TZ=UTC", "zip", "-qXD", "-n", ".png:.jpg:.ogg",
+                                     packed};
     for (const auto& [path, digest] : members) {
         fs::last_write_time(loose / path, std::chrono::file_clock::from_sys(longAgo));
         fs::permissions(loose / path, owner_read | owner_write | group_read | others_read);

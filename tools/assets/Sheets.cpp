@@ -83,6 +83,21 @@ Job RenderJob(std::string output, const std::string& svg) {
             }};
 }
 
+/// A large opaque picture decodes in a quarter of the time as a JPEG, with no colour halved at the edges.
+Job JpegJob(std::string output, const std::string& svg) {
+    return {std::move(output), "jpeg " + svg, [svg](const fs::path& file, const fs::path& scratch) {
+                WriteFile(scratch / "picture.svg", svg);
+                Run({"rsvg-convert", "-b", "#ffffff", "-o", scratch / "picture.png", scratch / "picture.svg"},
+                    scratch);
+                std::vector<std::string> command = Words("ffmpeg -nostdin -loglevel error -y -i");
+                command.push_back(scratch / "picture.png");
+                for (const std::string& word : Words("-pix_fmt yuvj444p -q:v 2 -f image2"))
+                    command.push_back(word);
+                command.push_back(file);
+                Run(command, scratch);
+            }};
+}
+
 std::string Document(const Box& box, float scale, const std::string& body) {
     return fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" width="{}" height="{}" )"
@@ -223,9 +238,12 @@ std::vector<Job> Sheets::Pictures(const std::string& name) {
         const Box box = ViewBox(symbol);
         const std::string slice = symbol.attribute("data-slice").as_string("0 0 0 0");
         if (Words(slice).size() != 4) throw std::runtime_error(id + ": data-slice takes four numbers");
-        jobs.push_back(RenderJob(fmt::format("art/{}/{}.png", name, id),
-                                 Document(box, symbol.attribute("data-scale").as_float(1),
-                                          Flattener(*this).Flatten(sheet, symbol))));
+        // An opaque backdrop may ask to be a JPEG; every other picture is a PNG.
+        const bool isJpeg = std::string_view(symbol.attribute("data-format").value()) == "jpeg";
+        jobs.push_back(
+            (isJpeg ? JpegJob : RenderJob)(fmt::format("art/{}/{}.{}", name, id, isJpeg ? "jpg" : "png"),
+                                           Document(box, symbol.attribute("data-scale").as_float(1),
+                                                    Flattener(*this).Flatten(sheet, symbol))));
         index += fmt::format("{} {} {} {} {} {}\n", id, box.width, box.height, -box.x / box.width,
                              1 + box.y / box.height, slice);
     }

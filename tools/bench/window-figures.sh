@@ -24,8 +24,14 @@ cores() {
 }
 # Milliseconds of work per frame in the report lines after line FROM, and the scenes they name.
 work_of() { tail -n +"$2" "$1" | awk '/ms of work/ {sum += $7; n++; scenes[$1]} END {for (s in scenes) printf "%s ", s; printf "%.2f", n ? sum / n : 0}'; }
-# The share of frames shown in the report lines after line FROM; a frame like the last is not shown again.
-shown_of() { tail -n +"$2" "$1" | awk '/ms of work/ {run += $2; shown += $(NF - 1)} END {printf "%d of %d", shown, run}'; }
+# The share of frames shown in the report lines after line FROM (a frame like the last is not shown again),
+# and of the pixels drawn again (only what changed is).
+shown_of() {
+  tail -n +"$2" "$1" | awk '/ms of work/ {
+    run += $2; n++
+    for (i = 1; i < NF; i++) if ($(i + 1) ~ /^shown/) shown += $i; else if ($(i + 1) == "of" && $i ~ /%$/) share += $i
+  } END {printf "%d of %d, %.1f%% of the pixels", shown, run, n ? share / n : 0}'
+}
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -57,24 +63,37 @@ sleep 8
 click 1363 228 # the close of the sale that opens over the lobby
 sleep 4
 from=$(($(wc -l <"$work/play") + 1))
-lobby_cores=$(cores "$game" 10)
+lobby_cores=$(cores "$game" 6)
 lobby_frame=$(work_of "$work/play" "$from")
 lobby_shown=$(shown_of "$work/play" "$from")
+# Left untouched for 10 s and then for a minute, the lobby is shown at a half and a third of the rate.
+sleep 5
+from=$(($(wc -l <"$work/play") + 1))
+calm_cores=$(cores "$game" 10)
+calm_shown=$(shown_of "$work/play" "$from")
+sleep 40
+from=$(($(wc -l <"$work/play") + 1))
+still_cores=$(cores "$game" 10)
+still_shown=$(shown_of "$work/play" "$from")
 click 1424 821 # the lobby's play button
 sleep 3
 click 943 702 # the level panel's play button
 sleep 15
 click 792 531 # the check-in line, so that guests walk
-sleep 5
+sleep 2
 from=$(($(wc -l <"$work/play") + 1))
-level_cores=$(cores "$game" 10)
+level_cores=$(cores "$game" 7)
 level_frame=$(work_of "$work/play" "$from")
 level_shown=$(shown_of "$work/play" "$from")
 click 1537 58 # pause
 sleep 3
 from=$(($(wc -l <"$work/play") + 1))
-paused_cores=$(cores "$game" 10)
+paused_cores=$(cores "$game" 6)
 paused_shown=$(shown_of "$work/play" "$from")
+sleep 2
+from=$(($(wc -l <"$work/play") + 1))
+calm_paused_cores=$(cores "$game" 10)
+calm_paused_shown=$(shown_of "$work/play" "$from")
 kill -TERM "$game"
 wait $timed
 game_rss=$(cat "$work/game-rss")
@@ -86,5 +105,7 @@ echo "peak memory: game $game_rss KiB, floor $floor_rss KiB, ratio $(ratio "$gam
 echo "frame work: floor $floor_frame ms"
 echo "  lobby: $lobby_frame ms, ratio $(ratio "${lobby_frame##* }" "$floor_frame")"
 echo "  level 5_100: $level_frame ms, ratio $(ratio "${level_frame##* }" "$floor_frame")"
-echo "cores used: idle lobby $lobby_cores, level $level_cores, paused level $paused_cores"
-echo "frames shown: idle lobby $lobby_shown, level $level_shown, paused level $paused_shown"
+echo "cores used: lobby $lobby_cores, 10 s untouched $calm_cores, a minute untouched $still_cores;"
+echo "  level $level_cores, paused level $paused_cores, 10 s untouched $calm_paused_cores"
+echo "frames shown: lobby $lobby_shown; 10 s untouched $calm_shown; a minute untouched $still_shown;"
+echo "  level $level_shown; paused level $paused_shown; 10 s untouched $calm_paused_shown"

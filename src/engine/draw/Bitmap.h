@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumen {
@@ -14,10 +15,13 @@ struct Bitmap {
     Bitmap(int width, int height)
         : width(width), height(height), pixels(static_cast<size_t>(width) * height * 4) {}
 
-    /// Reads a PNG or a JPEG; none when the bytes are neither, are damaged or claim an absurd size. A PNG may
-    /// be read on any thread, a JPEG only on the main one.
+    /// Reads a PNG or a JPEG, on any thread; none when the bytes are neither, are damaged or claim an absurd
+    /// size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+    /// The width and height that a PNG's or a JPEG's header claims; none when it is neither or the size is
+    /// absurd.
+    static std::optional<std::pair<int, int>> SizeOf(std::string_view bytes);
     std::string EncodePng() const;
 
     uint8_t* At(int x, int y) { return &pixels.at((static_cast<size_t>(y) * width + x) * 4); }

@@ -104,10 +104,10 @@ Display::Display()
 
 Display::~Display() = default;
 
-bool Display::Present() {
-    if (!painter->PaintFrame(false)) return false;
-    SDL_RenderPresent(renderer.get());
-    return true;
+FrameShown Display::Present() {
+    const FrameShown shown = painter->PaintFrame(false);
+    if (shown) SDL_RenderPresent(renderer.get());
+    return shown;
 }
 
 void Display::Refresh() {
@@ -117,7 +117,7 @@ void Display::Refresh() {
 Bitmap Display::Capture() {
     painter->PaintFrame(true);
     // What was read was not shown.
-    painter->Forget();
+    painter->ForgetWindow();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
     Bitmap bitmap(width, height);

@@ -11,6 +11,16 @@ namespace lumen {
 
 class Painter;
 
+/// What bringing the window up to date did.
+struct FrameShown {
+    explicit operator bool() const { return shown; }
+
+    /// Whether the window was drawn on, to be shown; it is not when it would look as it does.
+    bool shown = false;
+    /// The share of the window's pixels drawn again: what changed since the frame last drawn.
+    float redrawn = 0;
+};
+
 /// The window and its renderer. A run without a window gets a hidden one, when it first captures the screen.
 class Display {
 public:
@@ -18,9 +28,9 @@ public:
     Display();
     ~Display();
 
-    /// Draws the scenes and shows them, unless they would look as they did when last shown. Returns whether
-    /// it showed them.
-    bool Present();
+    /// Draws the scenes where they changed and shows them, unless they would look as they did when last
+    /// shown.
+    FrameShown Present();
     /// Makes the next `Present` draw, as when the window's pixels were lost.
     void Refresh();
     /// Draws the scenes and returns the pixels.

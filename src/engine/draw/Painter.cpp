@@ -1,8 +1,12 @@
 #include "engine/draw/Painter.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -12,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Stage.h"
+#include "engine/system/ProcessClock.h"
 #include "engine/text/Fonts.h"
 
 namespace lumen {
@@ -65,7 +70,10 @@ struct Decoding {
     /// May run on a worker thread, so nothing escapes it: a picture that cannot be had is no picture.
     void Run() noexcept {
         try {
-            if (!bitmap) bitmap = Bitmap::Decode(std::exchange(bytes, {}));
+            if (ahead.valid())
+                bitmap = ahead.get();
+            else if (!bitmap)
+                bitmap = Bitmap::Decode(std::exchange(bytes, {}));
             if (bitmap) isOpaque = Premultiply(*bitmap, greyed);
         } catch (const std::exception&) {
             bitmap.reset();
@@ -76,7 +84,10 @@ struct Decoding {
     std::string name;
     bool greyed = false;
     std::string bytes;
+    std::future<std::optional<Bitmap>> ahead;
     std::optional<Bitmap> bitmap;
+    /// Of the texture, if known before decoding.
+    std::optional<std::pair<int, int>> size;
     bool isOpaque = false;
 };
 
@@ -84,10 +95,22 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+bool IsEmpty(const SDL_Rect& box) {
+    return box.w <= 0 || box.h <= 0;
+}
+
+long Area(const SDL_Rect& box) {
+    return IsEmpty(box) ? 0 : static_cast<long>(box.w) * box.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
 /// Triangles of one texture, blending and clip, which go to the renderer in one call.
 struct Run {
-    bool operator==(const Run&) const = default;
-
     SDL_Texture* handle = nullptr;
     bool blends = true;
     SDL_Rect clip{};
@@ -95,18 +118,37 @@ struct Run {
     int vertexCount = 0;
     int firstIndex = 0;
     int indexCount = 0;
+    /// The window pixels that its triangles may touch, within its clip.
+    SDL_Rect bounds{};
 };
 
-/// What a frame draws; a frame the same as the last is not drawn again.
+/// What a frame draws.
 struct DrawList {
-    bool operator==(const DrawList& other) const {
-        return runs == other.runs && indices == other.indices && vertices.size() == other.vertices.size() &&
-               std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
-    }
     void Clear() {
         runs.clear();
         vertices.clear();
         indices.clear();
+    }
+
+    /// The pixels that the triangles of these indices may touch, and one more each way, so that no rounding
+    /// leaves one out.
+    SDL_Rect BoundsOf(const int* index, int count, const Run& run) const {
+        if (count == 0) return {};
+        float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const int* end = index + count; index != end; ++index) {
+            const SDL_FPoint& at = vertices[run.firstVertex + *index].position;
+            left = std::min(left, at.x);
+            top = std::min(top, at.y);
+            right = std::max(right, at.x);
+            bottom = std::max(bottom, at.y);
+        }
+        const auto floor = [](float value) {
+            return static_cast<int>(std::max(-1e6f, std::floor(value))) - 1;
+        };
+        const auto ceil = [](float value) { return static_cast<int>(std::min(1e6f, std::ceil(value))) + 1; };
+        const SDL_Rect box{floor(left), floor(top), ceil(right) - floor(left), ceil(bottom) - floor(top)};
+        SDL_Rect within{};
+        return SDL_IntersectRect(&box, &run.clip, &within) ? within : SDL_Rect{};
     }
 
     std::vector<Run> runs;
@@ -114,15 +156,127 @@ struct DrawList {
     std::vector<int> indices;
 };
 
+/// The parts of the window that a frame draws differently, as a few boxes.
+class Damage {
+public:
+    void Add(SDL_Rect box) {
+        if (IsEmpty(box)) return;
+        // A box that touches another becomes one with it, and that one may then touch a third.
+        for (auto other = boxes.begin(); other != boxes.end();) {
+            if (SDL_HasIntersection(&box, &*other)) {
+                box = Union(box, *other);
+                other = boxes.erase(other);
+            } else {
+                ++other;
+            }
+        }
+        boxes.push_back(box);
+        if (boxes.size() > mostBoxes) MergeClosest();
+    }
+
+    long Area() const {
+        long area = 0;
+        for (const SDL_Rect& box : boxes) area += ::lumen::Area(box);
+        return area;
+    }
+
+    std::vector<SDL_Rect> boxes;
+
+private:
+    /// Each box costs a pass over the frame's runs, so past a few the two that waste least become one.
+    static constexpr size_t mostBoxes = 8;
+
+    void MergeClosest() {
+        size_t first = 0, second = 1;
+        long leastWaste = LONG_MAX;
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const long waste = ::lumen::Area(Union(boxes[a], boxes[b])) - ::lumen::Area(boxes[a]) -
+                                   ::lumen::Area(boxes[b]);
+                if (waste < leastWaste) std::tie(leastWaste, first, second) = std::tuple(waste, a, b);
+            }
+        }
+        const SDL_Rect merged = Union(boxes[first], boxes[second]);
+        boxes.erase(boxes.begin() + static_cast<long>(second));
+        boxes.erase(boxes.begin() + static_cast<long>(first));
+        Add(merged);
+    }
+};
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0;
+}
+
+/// Runs of the same texture, blending and clip, which may differ in their triangles.
+bool SameKind(const Run& a, const Run& b) {
+    return a.handle == b.handle && a.blends == b.blends && a.clip == b.clip;
+}
+
+/// Adds where a run of `now` draws differently from a run of the same kind in `before`: if their
+/// triangles are of the same number and corners, only the triangles that moved or changed colour, else all
+/// of both. A run of a texture whose pixels were uploaded again changed whole.
+void AddChanges(Damage& damage, const DrawList& now, const Run& a, const DrawList& before, const Run& b,
+                const std::vector<SDL_Texture*>& uploaded) {
+    const int* indices = &now.indices[a.firstIndex];
+    const bool sameShape = a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+                           std::find(uploaded.begin(), uploaded.end(), a.handle) == uploaded.end() &&
+                           std::equal(indices, indices + a.indexCount, &before.indices[b.firstIndex]);
+    if (!sameShape) {
+        damage.Add(a.bounds);
+        damage.Add(b.bounds);
+        return;
+    }
+    const SDL_Vertex* newer = &now.vertices[a.firstVertex];
+    const SDL_Vertex* older = &before.vertices[b.firstVertex];
+    if (std::memcmp(newer, older, a.vertexCount * sizeof(SDL_Vertex)) == 0) return;
+    for (int corner = 0; corner + 3 <= a.indexCount; corner += 3) {
+        const int* triangle = indices + corner;
+        if (std::all_of(triangle, triangle + 3, [&](int at) { return SameVertex(newer[at], older[at]); }))
+            continue;
+        damage.Add(now.BoundsOf(triangle, 3, a));
+        damage.Add(before.BoundsOf(triangle, 3, b));
+    }
+}
+
+/// Where `now` draws differently from `before`. Runs are paired in their order from the front and from the
+/// back while they are of the same kind, so that a change of what is in front is seen; the runs between,
+/// which came, went or changed kind, are damaged where they were and where they are.
+Damage ChangesBetween(const DrawList& now, const DrawList& before,
+                      const std::vector<SDL_Texture*>& uploaded) {
+    Damage damage;
+    const size_t newCount = now.runs.size(), oldCount = before.runs.size();
+    size_t front = 0;
+    while (front < std::min(newCount, oldCount) && SameKind(now.runs[front], before.runs[front])) {
+        AddChanges(damage, now, now.runs[front], before, before.runs[front], uploaded);
+        ++front;
+    }
+    size_t back = 0;
+    while (back < std::min(newCount, oldCount) - front &&
+           SameKind(now.runs[newCount - 1 - back], before.runs[oldCount - 1 - back])) {
+        AddChanges(damage, now, now.runs[newCount - 1 - back], before, before.runs[oldCount - 1 - back],
+                   uploaded);
+        ++back;
+    }
+    for (size_t index = front; index < newCount - back; ++index) damage.Add(now.runs[index].bounds);
+    for (size_t index = front; index < oldCount - back; ++index) damage.Add(before.runs[index].bounds);
+    return damage;
+}
+
 }  // namespace
 
 struct Painter::Batch {
     Texture& TextureOf(const Sprite& sprite, bool greyed);
     void DecodeAndUpload();
     void Upload(Decoding& decoding);
+    /// Makes a texture of this size, unless it has one.
+    void KeepTexture(Texture& texture, int width, int height);
     void Flush();
     void Clip(const Rect& world);
-    void Submit();
+    /// Makes a canvas of the window's size, if it has none of that size. Returns whether it had.
+    bool KeepCanvas();
+    /// Draws the frame on the canvas within these boxes.
+    void Submit(const std::vector<SDL_Rect>& boxes);
+    void Show();
 
     SDL_Renderer* renderer = nullptr;
     /// Plain and greyed.
@@ -146,9 +300,17 @@ struct Painter::Batch {
     std::vector<Texture*> runTextures;
     std::vector<bool> runShadeBlends;
 
+    /// Textures whose pixels were uploaded for this frame.
+    std::vector<SDL_Texture*> uploaded;
+
     DrawList frame;
-    DrawList shown;
-    bool isShown = false;
+    /// What the canvas holds, unless `canvasIsLost`.
+    DrawList drawn;
+    /// The frame is drawn on it, and it is copied to the window, so that a frame that changes a little of
+    /// the window draws only that little.
+    std::unique_ptr<SDL_Texture, DestroyTexture> canvas;
+    bool canvasIsLost = true;
+    bool windowIsCurrent = false;
 };
 
 Texture& Painter::Batch::TextureOf(const Sprite& sprite, bool greyed) {
@@ -159,9 +321,14 @@ Texture& Painter::Batch::TextureOf(const Sprite& sprite, bool greyed) {
         const Picture& picture = *sprite.Shared();
         Decoding& decoding = decodings.emplace_back(
             Decoding{.texture = &texture, .name = picture.name, .greyed = greyed, .bitmap = picture.bitmap});
-        if (!decoding.bitmap) {
-            decoding.bytes = Use<Resources>().Read("art/" + picture.name + ".png").value_or("");
-            if (!Bitmap::IsPng(decoding.bytes)) decoding.Run();
+        if (decoding.bitmap) {
+            decoding.size = std::pair(decoding.bitmap->width, decoding.bitmap->height);
+        } else if (DecodedAhead ahead = Use<Sprites>().TakeDecodedAhead(picture.name); ahead.pixels.valid()) {
+            decoding.ahead = std::move(ahead.pixels);
+            decoding.size = ahead.size;
+        } else {
+            decoding.bytes = Sprite::ReadFile(picture.name);
+            decoding.size = Bitmap::SizeOf(decoding.bytes);
         }
     }
     return texture;
@@ -172,30 +339,40 @@ void Painter::Batch::DecodeAndUpload() {
     for (size_t from = 0; from < decodings.size(); from += together) {
         const size_t to = std::min(decodings.size(), from + together);
         std::vector<std::jthread> workers;
-        for (size_t index = from + 1; index < to; ++index)
+        for (size_t index = from; index < to; ++index)
             workers.emplace_back([&, index] { decodings[index].Run(); });
-        decodings[from].Run();
+        // Meanwhile the textures are made, of the sizes that the files claim: for a large picture that
+        // takes as long as decoding it.
+        for (size_t index = from; index < to; ++index) {
+            const Decoding& decoding = decodings[index];
+            if (decoding.size) KeepTexture(*decoding.texture, decoding.size->first, decoding.size->second);
+        }
         workers.clear();
         for (size_t index = from; index < to; ++index) Upload(decodings[index]);
     }
     decodings.clear();
 }
 
+void Painter::Batch::KeepTexture(Texture& texture, int width, int height) {
+    int oldWidth = 0, oldHeight = 0;
+    if (texture.handle) SDL_QueryTexture(texture.handle.get(), nullptr, nullptr, &oldWidth, &oldHeight);
+    if (texture.handle && width == oldWidth && height == oldHeight) return;
+    texture.handle.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+}
+
 void Painter::Batch::Upload(Decoding& decoding) {
     Texture& texture = *decoding.texture;
-    std::optional<Bitmap> bitmap = std::exchange(decoding.bitmap, std::nullopt);
-    int width = 0, height = 0;
-    if (texture.handle) SDL_QueryTexture(texture.handle.get(), nullptr, nullptr, &width, &height);
-    if (!bitmap || bitmap->width != width || bitmap->height != height) {
-        texture.handle.reset(!bitmap ? nullptr
-                                     : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                                         SDL_TEXTUREACCESS_STATIC, bitmap->width,
-                                                         bitmap->height));
-    }
+    const std::optional<Bitmap> bitmap = std::exchange(decoding.bitmap, std::nullopt);
+    if (bitmap)
+        KeepTexture(texture, bitmap->width, bitmap->height);
+    else
+        texture.handle.reset();
     if (!texture.handle) return Log::Error("Could not load the picture \"{}\"", decoding.name);
     texture.isOpaque = decoding.isOpaque;
     SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap->pixels.data(), bitmap->width * 4);
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    uploaded.push_back(texture.handle.get());
 }
 
 void Painter::Batch::Flush() {
@@ -221,20 +398,47 @@ void Painter::Batch::Clip(const Rect& world) {
             std::max(1, round(window.max.y) - round(window.min.y))};
 }
 
-void Painter::Batch::Submit() {
+bool Painter::Batch::KeepCanvas() {
+    int width = 0, height = 0, canvasWidth = 0, canvasHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &canvasWidth, &canvasHeight);
+    if (canvas && width == canvasWidth && height == canvasHeight) return true;
+    canvas.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                   std::max(1, width), std::max(1, height)));
+    if (!canvas) throw std::runtime_error(std::string("Cannot draw off the window: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+    return false;
+}
+
+void Painter::Batch::Submit(const std::vector<SDL_Rect>& boxes) {
     static const SDL_BlendMode premultiplied = PremultipliedBlend();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, ToByte(barColor.r), ToByte(barColor.g), ToByte(barColor.b), 255);
-    SDL_RenderClear(renderer);
-    for (const Run& run : frame.runs) {
-        // A picture that could not be decoded draws nothing.
-        if (run.vertexCount == 0) continue;
-        SDL_RenderSetClipRect(renderer, &run.clip);
-        const SDL_BlendMode blend = run.blends ? premultiplied : SDL_BLENDMODE_NONE;
-        run.handle ? SDL_SetTextureBlendMode(run.handle, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-        SDL_RenderGeometry(renderer, run.handle, &frame.vertices[run.firstVertex], run.vertexCount,
-                           &frame.indices[run.firstIndex], run.indexCount);
+    SDL_SetRenderTarget(renderer, canvas.get());
+    for (const SDL_Rect& box : boxes) {
+        SDL_RenderSetClipRect(renderer, &box);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, ToByte(barColor.r), ToByte(barColor.g), ToByte(barColor.b), 255);
+        SDL_RenderFillRect(renderer, &box);
+        for (const Run& run : frame.runs) {
+            SDL_Rect clip{};
+            // A picture that could not be decoded draws nothing.
+            if (run.vertexCount == 0 || !SDL_IntersectRect(&run.bounds, &box, &clip)) continue;
+            SDL_RenderSetClipRect(renderer, &clip);
+            const SDL_BlendMode blend = run.blends ? premultiplied : SDL_BLENDMODE_NONE;
+            run.handle ? SDL_SetTextureBlendMode(run.handle, blend)
+                       : SDL_SetRenderDrawBlendMode(renderer, blend);
+            SDL_RenderGeometry(renderer, run.handle, &frame.vertices[run.firstVertex], run.vertexCount,
+                               &frame.indices[run.firstIndex], run.indexCount);
+        }
     }
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void Painter::Batch::Show() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, canvas.get(), nullptr, nullptr);
+    windowIsCurrent = true;
 }
 
 Painter::Painter(SDL_Renderer* renderer) : batch(std::make_unique<Batch>()) {
@@ -243,7 +447,7 @@ Painter::Painter(SDL_Renderer* renderer) : batch(std::make_unique<Batch>()) {
 
 Painter::~Painter() = default;
 
-bool Painter::PaintFrame(bool always) {
+FrameShown Painter::PaintFrame(bool always) {
     Batch& b = *batch;
     Use<Fonts>().BeginFrame();
     for (auto& textures : b.textures) {
@@ -268,25 +472,53 @@ bool Painter::PaintFrame(bool always) {
         Contain("drawing", [&] { entry.visual->Draw(*this, entry.state); });
     }
     b.Flush();
-
-    const bool uploads = !b.decodings.empty();
-    if (uploads) b.DecodeAndUpload();
+    b.uploaded.clear();
+    if (!b.decodings.empty()) b.DecodeAndUpload();
     for (size_t index = 0; index < b.frame.runs.size(); ++index) {
         Run& run = b.frame.runs[index];
         const Texture* texture = b.runTextures[index];
         run.handle = texture ? texture->handle.get() : nullptr;
         run.blends = b.runShadeBlends[index] || (texture && !texture->isOpaque);
         if (texture && !run.handle) run.vertexCount = 0;
+        run.bounds = run.vertexCount == 0
+                         ? SDL_Rect{}
+                         : b.frame.BoundsOf(&b.frame.indices[run.firstIndex], run.indexCount, run);
     }
-    if (!always && !uploads && b.isShown && b.frame == b.shown) return false;
-    b.Submit();
-    std::swap(b.frame, b.shown);
-    b.isShown = true;
-    return true;
+
+    const bool canvasIsLost = std::exchange(b.canvasIsLost, false);
+    const bool canvasIsKept = b.KeepCanvas() && !canvasIsLost;
+    int width = 0, height = 0;
+    SDL_QueryTexture(b.canvas.get(), nullptr, nullptr, &width, &height);
+    const SDL_Rect window{0, 0, width, height};
+    std::optional<Damage> changes;
+    if (canvasIsKept) changes = ChangesBetween(b.frame, b.drawn, b.uploaded);
+    // Past about half the window, drawing the rest too costs little more than working out what to leave.
+    constexpr float mostToRedraw = 0.5f;
+    if (changes && static_cast<float>(changes->Area()) > mostToRedraw * static_cast<float>(Area(window)))
+        changes.reset();
+    if (!changes) changes.emplace().boxes = {window};
+
+    FrameShown painted{
+        .redrawn = std::min(1.0f, static_cast<float>(changes->Area()) / static_cast<float>(Area(window)))};
+    if (!changes->boxes.empty()) {
+        b.Submit(changes->boxes);
+        std::swap(b.frame, b.drawn);
+        b.windowIsCurrent = false;
+    }
+    if (always || !b.windowIsCurrent) {
+        b.Show();
+        painted.shown = true;
+    }
+    return painted;
 }
 
 void Painter::Forget() {
-    batch->isShown = false;
+    batch->canvasIsLost = true;
+    batch->windowIsCurrent = false;
+}
+
+void Painter::ForgetWindow() {
+    batch->windowIsCurrent = false;
 }
 
 void Painter::Quad(const Sprite& sprite, const Rect& rect, Color color, const Rect& source) {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/draw/Display.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Visual.h"
 
@@ -22,11 +23,14 @@ public:
     explicit Painter(SDL_Renderer* renderer);
     ~Painter();
 
-    /// Draws the whole stage, unless it would draw the same as the frame last drawn and `always` is false.
-    /// Returns whether it drew. The pictures shown for the first time are decoded a few at once.
-    bool PaintFrame(bool always);
-    /// Makes the next frame draw, as the window's pixels may be lost.
+    /// Brings the window up to date. The stage is drawn on a canvas of the window's size, again only where
+    /// it changed since the frame last drawn, and the canvas is copied to the window unless the window holds
+    /// it already and `always` is false. The pictures shown for the first time are decoded a few at once.
+    FrameShown PaintFrame(bool always);
+    /// Draws the whole stage next time, as the canvas's pixels may be lost.
     void Forget();
+    /// Copies the canvas to the window next time, though nothing changed, as the window's pixels may be lost.
+    void ForgetWindow();
 
     /// An empty sprite paints plain colour.
     void Quad(const Sprite& sprite, const Rect& rect, Color color, const Rect& source = wholePicture);

@@ -8,7 +8,15 @@
 namespace lumen {
 
 std::optional<Bitmap> Picture::Decode() const {
-    return bitmap ? bitmap : Bitmap::Decode(Use<Resources>().Read("art/" + name + ".png").value_or(""));
+    return bitmap ? bitmap : Bitmap::Decode(Sprite::ReadFile(name));
+}
+
+std::string Sprite::ReadFile(const std::string& name) {
+    Resources& resources = Use<Resources>();
+    const std::string path = "art/" + name;
+    std::optional<std::string> bytes = resources.Read(path + ".png");
+    if (!bytes) bytes = resources.Read(path + ".jpg");
+    return std::move(bytes).value_or("");
 }
 
 Sprite Sprite::Find(const std::string& name) {
@@ -47,6 +55,22 @@ Sprite Sprites::Find(const std::string& name) {
     }
     const auto found = pictures.find(name);
     return found == pictures.end() ? Sprite() : Sprite(found->second);
+}
+
+void Sprites::DecodeAhead(const std::string& name) {
+    std::string bytes = Sprite::ReadFile(name);
+    DecodedAhead& decoding = ahead[name];
+    decoding.size = Bitmap::SizeOf(bytes);
+    decoding.pixels =
+        std::async(std::launch::async, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
+}
+
+DecodedAhead Sprites::TakeDecodedAhead(const std::string& name) {
+    const auto found = ahead.find(name);
+    if (found == ahead.end()) return {};
+    DecodedAhead decoding = std::move(found->second);
+    ahead.erase(found);
+    return decoding;
 }
 
 void Sprites::ForgetUnused() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ public:
     static Sprite Find(const std::string& name);
     /// The same, but throws when there is none.
     static Sprite Load(const std::string& name);
+    /// The bytes of a picture of the content, a PNG or else a JPEG; none when it has neither.
+    static std::string ReadFile(const std::string& name);
     static Sprite FromBitmap(Bitmap bitmap);
 
     explicit operator bool() const { return picture != nullptr; }
@@ -50,6 +53,12 @@ private:
     std::shared_ptr<const Picture> picture;
 };
 
+/// A picture's pixels being decoded on another thread, and the size that its file claims.
+struct DecodedAhead {
+    std::future<std::optional<Bitmap>> pixels;
+    std::optional<std::pair<int, int>> size;
+};
+
 /// The sheets that have been looked into.
 class Sprites {
 public:
@@ -57,8 +66,15 @@ public:
     /// Drops the pictures that nothing holds, and with them their textures.
     void ForgetUnused();
 
+    /// Starts decoding a picture of the content on another thread, for a frame soon to show it, as the
+    /// first screen's backdrop while the window opens.
+    void DecodeAhead(const std::string& name);
+    /// What was decoded ahead for this picture, once; invalid pixels if nothing was.
+    DecodedAhead TakeDecodedAhead(const std::string& name);
+
 private:
     std::map<std::string, std::shared_ptr<const Picture>> pictures;
+    std::map<std::string, DecodedAhead> ahead;
 };
 
 }  // namespace lumen

@@ -1,5 +1,7 @@
 #include "engine/media/VideoPlayer.h"
 
+#include <dlfcn.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -16,38 +18,106 @@ namespace {
 constexpr int64_t mostPixels = int64_t{4096} * 2304;
 constexpr double fallbackFrameLength = 1.0 / 30;
 
+/// The video libraries bring in more than a hundred others, which would slow every start of the game by a
+/// tenth of a second; so they are opened when the first film plays, of the versions the game was built with.
+class VideoLibraries {
+public:
+    /// Null, and logged once, when a library or a call is missing.
+    static const VideoLibraries* Get() {
+        static const std::unique_ptr<VideoLibraries> libraries = Open();
+        return libraries.get();
+    }
+
+#define LUMEN_VIDEO_CALLS(CALL)                  \
+    CALL(avutil, av_dict_free)                   \
+    CALL(avutil, av_dict_set)                    \
+    CALL(avutil, av_frame_alloc)                 \
+    CALL(avutil, av_frame_free)                  \
+    CALL(avutil, av_log_set_level)               \
+    CALL(avcodec, av_packet_alloc)               \
+    CALL(avcodec, av_packet_free)                \
+    CALL(avcodec, av_packet_unref)               \
+    CALL(avcodec, avcodec_alloc_context3)        \
+    CALL(avcodec, avcodec_free_context)          \
+    CALL(avcodec, avcodec_open2)                 \
+    CALL(avcodec, avcodec_parameters_to_context) \
+    CALL(avcodec, avcodec_receive_frame)         \
+    CALL(avcodec, avcodec_send_packet)           \
+    CALL(avformat, av_find_best_stream)          \
+    CALL(avformat, av_read_frame)                \
+    CALL(avformat, avformat_close_input)         \
+    CALL(avformat, avformat_find_stream_info)    \
+    CALL(avformat, avformat_open_input)          \
+    CALL(swscale, sws_freeContext)               \
+    CALL(swscale, sws_getCachedContext)          \
+    CALL(swscale, sws_scale)
+#define LUMEN_VIDEO_POINTER(library, call) decltype(&::call) call = nullptr;
+    LUMEN_VIDEO_CALLS(LUMEN_VIDEO_POINTER)
+#undef LUMEN_VIDEO_POINTER
+
+private:
+    static std::unique_ptr<VideoLibraries> Open() {
+        const auto open = [](const char* name, int major) {
+            const std::string file = fmt::format("lib{}.so.{}", name, major);
+            void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!library) Log::Warning("Films cannot play, as {} is missing", file);
+            return library;
+        };
+        // Kept open for the rest of the run.
+        void* const avutil = open("avutil", LIBAVUTIL_VERSION_MAJOR);
+        void* const avcodec = open("avcodec", LIBAVCODEC_VERSION_MAJOR);
+        void* const avformat = open("avformat", LIBAVFORMAT_VERSION_MAJOR);
+        void* const swscale = open("swscale", LIBSWSCALE_VERSION_MAJOR);
+        if (!avutil || !avcodec || !avformat || !swscale) return nullptr;
+        auto libraries = std::make_unique<VideoLibraries>();
+        bool complete = true;
+        const auto find = [&](void* library, auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            if (!call) Log::Warning("Films cannot play, as the video libraries have no {}", name);
+            complete = complete && call;
+        };
+#define LUMEN_VIDEO_FIND(library, call) find(library, libraries->call, #call);
+        LUMEN_VIDEO_CALLS(LUMEN_VIDEO_FIND)
+#undef LUMEN_VIDEO_FIND
+        return complete ? std::move(libraries) : nullptr;
+    }
+};
+#undef LUMEN_VIDEO_CALLS
+
 }  // namespace
 
 class VideoPlayer::Decoder {
 public:
+    explicit Decoder(const VideoLibraries& libraries) : av(libraries) {}
+
     ~Decoder() {
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&file);
+        av.sws_freeContext(scaler);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&file);
     }
 
     bool Open(const std::string& path) {
-        av_log_set_level(AV_LOG_QUIET);
+        av.av_log_set_level(AV_LOG_QUIET);
         // The file comes from outside: as a playlist it could otherwise name other files or addresses.
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        av_dict_set(&options, "format_whitelist", "mov,mp4,matroska,webm,yuv4mpegpipe", 0);
-        const int opened = avformat_open_input(&file, ("file:" + path).c_str(), nullptr, &options);
-        av_dict_free(&options);
-        if (opened < 0 || avformat_find_stream_info(file, nullptr) < 0) return false;
+        av.av_dict_set(&options, "protocol_whitelist", "file", 0);
+        av.av_dict_set(&options, "format_whitelist", "mov,mp4,matroska,webm,yuv4mpegpipe", 0);
+        const int opened = av.avformat_open_input(&file, ("file:" + path).c_str(), nullptr, &options);
+        av.av_dict_free(&options);
+        if (opened < 0 || av.avformat_find_stream_info(file, nullptr) < 0) return false;
 
         const AVCodec* kind = nullptr;
-        streamIndex = av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, &kind, 0);
+        streamIndex = av.av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, &kind, 0);
         if (streamIndex < 0) return false;
         const AVStream& stream = *file->streams[streamIndex];
         const double rate = av_q2d(stream.avg_frame_rate);
         if (rate >= 1 && rate <= 240) frameLength = 1 / rate;
-        codec = avcodec_alloc_context3(kind);
+        codec = av.avcodec_alloc_context3(kind);
         codec->max_pixels = mostPixels;
-        return avcodec_parameters_to_context(codec, stream.codecpar) >= 0 &&
-               avcodec_open2(codec, kind, nullptr) >= 0;
+        return av.avcodec_parameters_to_context(codec, stream.codecpar) >= 0 &&
+               av.avcodec_open2(codec, kind, nullptr) >= 0;
     }
 
     double Length() const {
@@ -69,11 +139,11 @@ public:
 private:
     bool DecodeNext() {
         int result = 0;
-        while ((result = avcodec_receive_frame(codec, frame)) == AVERROR(EAGAIN)) {
-            const bool hasPacket = av_read_frame(file, packet) >= 0;
+        while ((result = av.avcodec_receive_frame(codec, frame)) == AVERROR(EAGAIN)) {
+            const bool hasPacket = av.av_read_frame(file, packet) >= 0;
             const bool isOurs = !hasPacket || packet->stream_index == streamIndex;
-            const int sent = isOurs ? avcodec_send_packet(codec, hasPacket ? packet : nullptr) : 0;
-            av_packet_unref(packet);
+            const int sent = isOurs ? av.avcodec_send_packet(codec, hasPacket ? packet : nullptr) : 0;
+            av.av_packet_unref(packet);
             if (sent < 0) return false;
         }
         return result >= 0;
@@ -81,8 +151,9 @@ private:
 
     bool Convert() {
         const int width = frame->width, height = frame->height;
-        scaler = sws_getCachedContext(scaler, width, height, static_cast<AVPixelFormat>(frame->format), width,
-                                      height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler =
+            av.sws_getCachedContext(scaler, width, height, static_cast<AVPixelFormat>(frame->format), width,
+                                    height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
         // The scaler writes whole vectors, so it needs a little room after the last row.
         constexpr size_t slack = 64;
@@ -90,17 +161,18 @@ private:
         bitmap.pixels.resize(bitmap.pixels.size() + slack);
         uint8_t* const planes[4] = {bitmap.pixels.data()};
         const int strides[4] = {width * 4};
-        sws_scale(scaler, frame->data, frame->linesize, 0, height, planes, strides);
+        av.sws_scale(scaler, frame->data, frame->linesize, 0, height, planes, strides);
         bitmap.pixels.resize(bitmap.pixels.size() - slack);
         picture->size = Vec2(width, height);
         ++picture->revision;
         return true;
     }
 
+    const VideoLibraries& av;
     AVFormatContext* file = nullptr;
     AVCodecContext* codec = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av.av_packet_alloc();
+    AVFrame* frame = av.av_frame_alloc();
     SwsContext* scaler = nullptr;
     int streamIndex = -1;
     double frameLength = fallbackFrameLength;
@@ -117,9 +189,10 @@ void VideoPlayer::Describe(Description& d) {
 }
 
 bool VideoPlayer::Play(const std::string& path) {
-    decoder = std::make_unique<Decoder>();
+    const VideoLibraries* libraries = VideoLibraries::Get();
+    decoder = libraries ? std::make_unique<Decoder>(*libraries) : nullptr;
     time = length = 0;
-    if (!decoder->Open(path) || !decoder->Seek(0)) {
+    if (!decoder || !decoder->Open(path) || !decoder->Seek(0)) {
         Log::Warning("Could not play the video {}", path);
         Stop();
         return false;

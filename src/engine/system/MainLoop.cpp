@@ -12,6 +12,7 @@
 #include "engine/media/Mixer.h"
 #include "engine/scene/World.h"
 #include "engine/system/ProcessClock.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Input.h"
 
 namespace lumen {
@@ -23,12 +24,42 @@ using Duration = std::chrono::duration<double>;
 constexpr std::chrono::milliseconds backgroundTick(100);
 constexpr std::chrono::seconds reportEvery(1);
 
+/// A player who has not touched the game for a while is not watching closely, so a screen that changes
+/// little (a menu's idle animations, a paused level) is shown at a half, then a third of the rate; a screen
+/// that changes much, as a film does, keeps the full rate, and the first touch brings it back.
+class Pace {
+public:
+    void Touched() { lastTouch = SteadyClock::now(); }
+
+    /// How long to the next frame after one that drew this share of the window again.
+    SteadyClock::duration FrameAfter(float redrawn, SteadyClock::time_point now) {
+        static const auto frameLength =
+            std::chrono::duration_cast<SteadyClock::duration>(Duration(Clock::frameLength));
+        if (redrawn > mostRedrawnWhenCalm) lastBusy = now;
+        if (now - lastBusy < busyFor) return frameLength;
+        const auto untouched = now - lastTouch;
+        return untouched >= stillAfter  ? 3 * frameLength
+               : untouched >= calmAfter ? 2 * frameLength
+                                        : frameLength;
+    }
+
+private:
+    static constexpr std::chrono::seconds calmAfter{10};
+    static constexpr std::chrono::seconds stillAfter{60};
+    static constexpr float mostRedrawnWhenCalm = 0.25f;
+    /// A film may change every other frame only.
+    static constexpr std::chrono::seconds busyFor{1};
+
+    SteadyClock::time_point lastTouch = SteadyClock::now();
+    SteadyClock::time_point lastBusy{};
+};
+
 /// What `--frame-times` prints: the first frame once, then each second the frames run, the time spent on
-/// them (logic, then drawing and showing), how many were shown, as a still frame is not shown again, and the
-/// scene that was active.
+/// them (logic, then drawing and showing), how many were shown, as a still frame is not shown again, the
+/// share of the window's pixels drawn again, as only what changed is, and the scene that was active.
 class FrameReport {
 public:
-    void Ran(Duration logic, Duration drawing, bool shown) {
+    void Ran(Duration logic, Duration drawing, FrameShown shown) {
         if (!shownFirst) {
             shownFirst = true;
             fmt::print("first frame {:.0f} ms after the start\n", (BootSeconds() - StartSeconds()) * 1000);
@@ -37,17 +68,19 @@ public:
             return;
         }
         ++frames;
-        shownFrames += shown;
+        shownFrames += shown.shown;
+        redrawn += shown.redrawn;
         logicTime += logic;
         drawingTime += drawing;
         const auto now = SteadyClock::now();
         if (now - since < reportEvery) return;
         const double milliseconds = 1000.0 / frames;
         fmt::print(
-            "{}: {} frames in {:.2f} s, {:.2f} ms of work each ({:.2f} logic, {:.2f} drawing), {} shown\n",
+            "{}: {} frames in {:.2f} s, {:.2f} ms of work each ({:.2f} logic, {:.2f} drawing), {} shown, "
+            "{:.1f}% of the pixels drawn again\n",
             Use<World>().ActiveScene().name, frames, Duration(now - since).count(),
             (logicTime + drawingTime).count() * milliseconds, logicTime.count() * milliseconds,
-            drawingTime.count() * milliseconds, shownFrames);
+            drawingTime.count() * milliseconds, shownFrames, 100 * redrawn / frames);
         std::fflush(stdout);
         *this = FrameReport{.shownFirst = true, .since = now};
     }
@@ -56,6 +89,7 @@ public:
     SteadyClock::time_point since{};
     int frames = 0;
     int shownFrames = 0;
+    double redrawn = 0;
     Duration logicTime{}, drawingTime{};
 };
 
@@ -75,11 +109,21 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 // SDL reports the first finger as the mouse, so touch needs nothing of its own.
-void HandleEvent(const SDL_Event& event) {
+void HandleEvent(const SDL_Event& event, Pace& pace) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT: pace.Touched(); break;
+        default: break;
+    }
     Input& input = Use<Input>();
     const auto at = [](int x, int y) { return Vec2(x, y) * Use<Display>().PixelDensity(); };
     switch (event.type) {
         case SDL_QUIT: App().Quit(); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: Use<Display>().Refresh(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_MOUSEMOTION:
             if (!App().IsPaused()) input.Move(at(event.motion.x, event.motion.y));
@@ -101,22 +145,26 @@ void HandleEvent(const SDL_Event& event) {
     }
 }
 
+/// Set once the first frame is shown, the player sees the window that much sooner.
+std::string windowIcon;
+
 }  // namespace
 
 void OpenWindow(const std::string& icon) {
-    Display& display = Use<Display>();
-    if (const auto pixels = Sprite::Load(icon)->Decode()) display.SetIcon(*pixels);
+    Use<Sprites>().DecodeAhead(icon);
+    windowIcon = icon;
+    Use<Display>();
 }
 
 void RunMainLoop(bool reportTimes) {
-    const auto frameLength = std::chrono::duration_cast<SteadyClock::duration>(Duration(Clock::frameLength));
     Application& app = App();
     FrameReport report;
+    Pace pace;
     bool firstFrame = true;
     auto last = SteadyClock::now();
     auto due = last;
     while (!app.WantsToQuit()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, pace);
 
         const auto now = SteadyClock::now();
         app.Frame(Duration(now - std::exchange(last, now)).count());
@@ -125,12 +173,17 @@ void RunMainLoop(bool reportTimes) {
             continue;
         }
         const auto drawn = SteadyClock::now();
-        const bool shown = Use<Display>().Present();
+        const FrameShown shown = Use<Display>().Present();
         if (reportTimes) report.Ran(drawn - now, SteadyClock::now() - drawn, shown);
         // The player sees the window a tenth of a second sooner; the music waits for the device.
-        if (std::exchange(firstFrame, false)) Use<Mixer>().OpenDevice();
+        if (std::exchange(firstFrame, false)) {
+            Use<Mixer>().OpenDevice();
+            DecodedAhead icon = Use<Sprites>().TakeDecodedAhead(windowIcon);
+            if (const auto pixels = icon.pixels.valid() ? icon.pixels.get() : std::nullopt)
+                Use<Display>().SetIcon(*pixels);
+        }
         // A late frame is not made up for by rushing the next ones.
-        due = std::max(due + frameLength, now);
+        due = std::max(due + pace.FrameAfter(shown.redrawn, now), now);
         std::this_thread::sleep_until(due);
     }
 }

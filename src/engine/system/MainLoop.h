@@ -4,7 +4,8 @@
 
 namespace lumen {
 
-/// Opens the window, with that picture as its icon. The sound device opens once the first frame is shown.
+/// Opens the window, with that picture as its icon. The icon is set and the sound device opened once the
+/// first frame is shown.
 void OpenWindow(const std::string& icon);
 
 /// Runs 60 frames a second, feeding them the window's input, until the game is quit. With `reportTimes`, it
