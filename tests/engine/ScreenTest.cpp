@@ -205,6 +205,24 @@ TEST_F(Ui, AJpegDecodesWholeAndOneCutShortIsNoPicture) {
     EXPECT_EQ(decoded->At(1200, 100)[3], 255);
     for (const size_t cut : {jpeg.size() / 2, size_t{200}, size_t{3}})
         EXPECT_FALSE(Bitmap::Decode(jpeg.substr(0, cut)));
+
+    // A file from outside may stand a padding byte before its frame of 65500 x 65500, and hide a small frame
+    // where a careless reading of the markers would land: it is no picture, and nothing is allocated for it.
+    const auto frame = [](int side) {
+        const char high = static_cast<char>(side >> 8), low = static_cast<char>(side & 0xff);
+        return std::string("\xff\xc0\x00\x11\x08", 5) + high + low + high + low +
+               std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
+    };
+    std::string crafted = std::string("\xff\xd8\xff", 3) + frame(65500);
+    const size_t comment = crafted.size(), commentEnd = 50000, smallFrame = 2 + 2 + 0xc000;
+    crafted += std::string("\xff\xfe", 2) + static_cast<char>((commentEnd - comment - 2) >> 8) +
+               static_cast<char>((commentEnd - comment - 2) & 0xff);
+    crafted.resize(smallFrame, '\0');
+    crafted += frame(100);
+    crafted.resize(commentEnd, '\0');
+    crafted += std::string("\xff\xda\x00\x0c\x03\x01\x00\x02\x11\x03\x11\x00\x3f\x00\xff\xd9", 16);
+    EXPECT_FALSE(Bitmap::SizeOf(crafted));
+    EXPECT_FALSE(Bitmap::Decode(crafted));
 }
 
 // A still frame is not shown again, but every change is: of place, of pixels with the same place, and the

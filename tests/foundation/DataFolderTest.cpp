@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "engine/system/Files.h"
 #include "support/GameTest.h"
 
@@ -42,6 +44,20 @@ protected:
         }
     }
 };
+
+// A file is written by renaming a new one into its place, which must never take the place of anything else.
+TEST_F(DataFolder, OnlyAFileIsReplaced) {
+    const std::string file = PathOf("plain"), pipe = PathOf("pipe"), folderPath = PathOf("folder");
+    ASSERT_TRUE(ReplaceFile(file, "old"));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(folderPath);
+
+    EXPECT_TRUE(ReplaceFile(file, "new"));
+    EXPECT_EQ(ReadFile(file), "new");
+    for (const std::string& other : {pipe, folderPath}) EXPECT_FALSE(ReplaceFile(other, "bytes")) << other;
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_directory(folderPath));
+}
 
 TEST_F(DataFolder, EachFileCutShortOrFilledWithNoiseStillLetsTheGameStart) {
     Start({"--progress", "1_25"});

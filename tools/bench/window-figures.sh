@@ -62,38 +62,31 @@ click 800 767 # the splash's play button
 sleep 8
 click 1363 228 # the close of the sale that opens over the lobby
 sleep 4
-from=$(($(wc -l <"$work/play") + 1))
-lobby_cores=$(cores "$game" 6)
-lobby_frame=$(work_of "$work/play" "$from")
-lobby_shown=$(shown_of "$work/play" "$from")
+# Watches the game for SECONDS and sets NAME_cores, NAME_frame and NAME_shown.
+observe() {
+  local from=$(($(wc -l <"$work/play") + 1))
+  printf -v "$1_cores" %s "$(cores "$game" "$2")"
+  printf -v "$1_frame" %s "$(work_of "$work/play" "$from")"
+  printf -v "$1_shown" %s "$(shown_of "$work/play" "$from")"
+}
+observe lobby 6
 # Left untouched for 10 s and then for a minute, the lobby is shown at a half and a third of the rate.
 sleep 5
-from=$(($(wc -l <"$work/play") + 1))
-calm_cores=$(cores "$game" 10)
-calm_shown=$(shown_of "$work/play" "$from")
+observe calm 10
 sleep 40
-from=$(($(wc -l <"$work/play") + 1))
-still_cores=$(cores "$game" 10)
-still_shown=$(shown_of "$work/play" "$from")
+observe still 10
 click 1424 821 # the lobby's play button
 sleep 3
 click 943 702 # the level panel's play button
 sleep 15
 click 792 531 # the check-in line, so that guests walk
 sleep 2
-from=$(($(wc -l <"$work/play") + 1))
-level_cores=$(cores "$game" 7)
-level_frame=$(work_of "$work/play" "$from")
-level_shown=$(shown_of "$work/play" "$from")
+observe level 7
 click 1537 58 # pause
 sleep 3
-from=$(($(wc -l <"$work/play") + 1))
-paused_cores=$(cores "$game" 6)
-paused_shown=$(shown_of "$work/play" "$from")
+observe paused 6
 sleep 2
-from=$(($(wc -l <"$work/play") + 1))
-calm_paused_cores=$(cores "$game" 10)
-calm_paused_shown=$(shown_of "$work/play" "$from")
+observe calm_paused 10
 kill -TERM "$game"
 wait $timed
 game_rss=$(cat "$work/game-rss")

@@ -31,9 +31,18 @@ std::optional<std::pair<int, int>> Bitmap::SizeOf(std::string_view bytes) {
     };
     if (IsPng(bytes)) return sane(number(16, 4), number(20, 4));
     if (!IsJpeg(bytes)) return {};
-    for (size_t at = 2; number(at, 1) == 0xff; at += 2 + number(at + 2, 2)) {
-        const bool startsFrame = number(at + 1, 1) >= 0xc0 && number(at + 1, 1) <= 0xc2;
+    for (size_t at = 2; number(at, 1) == 0xff;) {
+        const uint32_t marker = number(at + 1, 1);
+        // Any number of 0xff may stand before a marker.
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        // Every start of a frame, of whatever coding; 0xc4, 0xc8 and 0xcc are other segments.
+        const bool startsFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (startsFrame) return sane(number(at + 7, 2), number(at + 5, 2));
+        at += 2 + number(at + 2, 2);
     }
     return {};
 }
@@ -52,7 +61,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes) {
     return read ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
-std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::pair<int, int> claimed) {
     const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), &tjDestroy);
     if (!decoder) return {};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -60,24 +69,28 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
     int width = 0, height = 0, subsampling = 0, colours = 0;
     if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &subsampling, &colours) != 0)
         return {};
+    // The decoder may read the header otherwise than the check did; it allocates for what it read.
+    if (std::pair(width, height) != claimed) return {};
     Bitmap bitmap(width, height);
-    // A file from outside may ask for endless passes, or be cut short: either is no picture.
-    constexpr int flags = TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING;
+    // A file from outside may ask for endless passes.
     if (tjDecompress2(decoder.get(), data, size, bitmap.pixels.data(), width, width * 4, height, TJPF_RGBA,
-                      flags) != 0) {
-        return {};
+                      TJFLAG_LIMITSCANS) == 0) {
+        return bitmap;
     }
-    return bitmap;
+    // A slip that the decoder could pass over, in a file that is whole, still gives the picture; a file cut
+    // short does not.
+    const bool isWhole = bytes.ends_with("\xff\xd9");
+    if (tjGetErrorCode(decoder.get()) == TJERR_WARNING && isWhole) return bitmap;
+    return {};
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     // Checked before the decoder would allocate for it.
-    if (!SizeOf(bytes)) return {};
-    if (IsPng(bytes)) return DecodePng(bytes);
-    if (IsJpeg(bytes)) return DecodeJpeg(bytes);
-    return {};
+    const auto size = SizeOf(bytes);
+    if (!size) return {};
+    return IsPng(bytes) ? DecodePng(bytes) : DecodeJpeg(bytes, *size);
 }
 
 std::string Bitmap::EncodePng() const {
@@ -86,17 +99,16 @@ std::string Bitmap::EncodePng() const {
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr)) {
-        std::string bytes(size, '\0');
-        if (png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
-            bytes.resize(size);
-            return bytes;
-        }
+    // Room for the worst case, in which nothing compresses.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        throw std::runtime_error("could not encode a picture: " + why);
     }
-    const std::string why = image.message;
-    png_image_free(&image);
-    throw std::runtime_error("could not encode a picture: " + why);
+    bytes.resize(size);
+    return bytes;
 }
 
 }  // namespace lumen

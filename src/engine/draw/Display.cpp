@@ -114,6 +114,10 @@ void Display::Refresh() {
     painter->Forget();
 }
 
+void Display::ReloadTextures() {
+    painter->ForgetTextures();
+}
+
 Bitmap Display::Capture() {
     painter->PaintFrame(true);
     // What was read was not shown.

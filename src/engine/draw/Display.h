@@ -33,6 +33,8 @@ public:
     FrameShown Present();
     /// Makes the next `Present` draw, as when the window's pixels were lost.
     void Refresh();
+    /// Makes every texture again, as the graphics device was reset.
+    void ReloadTextures();
     /// Draws the scenes and returns the pixels.
     Bitmap Capture();
 

@@ -16,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Stage.h"
-#include "engine/system/ProcessClock.h"
 #include "engine/text/Fonts.h"
 
 namespace lumen {
@@ -142,10 +141,14 @@ struct DrawList {
             right = std::max(right, at.x);
             bottom = std::max(bottom, at.y);
         }
+        // Far beyond any window, so that a point thrown off to infinity still makes a box.
+        static constexpr float farthest = 1e6f;
         const auto floor = [](float value) {
-            return static_cast<int>(std::max(-1e6f, std::floor(value))) - 1;
+            return static_cast<int>(std::clamp(std::floor(value), -farthest, farthest)) - 1;
         };
-        const auto ceil = [](float value) { return static_cast<int>(std::min(1e6f, std::ceil(value))) + 1; };
+        const auto ceil = [](float value) {
+            return static_cast<int>(std::clamp(std::ceil(value), -farthest, farthest)) + 1;
+        };
         const SDL_Rect box{floor(left), floor(top), ceil(right) - floor(left), ceil(bottom) - floor(top)};
         SDL_Rect within{};
         return SDL_IntersectRect(&box, &run.clip, &within) ? within : SDL_Rect{};
@@ -165,7 +168,8 @@ public:
         for (auto other = boxes.begin(); other != boxes.end();) {
             if (SDL_HasIntersection(&box, &*other)) {
                 box = Union(box, *other);
-                other = boxes.erase(other);
+                boxes.erase(other);
+                other = boxes.begin();
             } else {
                 ++other;
             }
@@ -203,8 +207,11 @@ private:
     }
 };
 
+/// Bit for bit, as a frame is compared with the last: a vertex has no padding, and a zero of the other sign
+/// only draws again what looks the same.
 bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
-    return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0;
+    static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
+    return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 /// Runs of the same texture, blending and clip, which may differ in their triangles.
@@ -405,7 +412,8 @@ bool Painter::Batch::KeepCanvas() {
     if (canvas && width == canvasWidth && height == canvasHeight) return true;
     canvas.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                    std::max(1, width), std::max(1, height)));
-    if (!canvas) throw std::runtime_error(std::string("Cannot draw off the window: ") + SDL_GetError());
+    // Without one, as on a window larger than the largest texture, each frame is drawn whole on the window.
+    if (!canvas) return false;
     SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
     return false;
@@ -431,13 +439,12 @@ void Painter::Batch::Submit(const std::vector<SDL_Rect>& boxes) {
                                &frame.indices[run.firstIndex], run.indexCount);
         }
     }
-    SDL_SetRenderTarget(renderer, nullptr);
 }
 
 void Painter::Batch::Show() {
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, canvas.get(), nullptr, nullptr);
+    if (canvas) SDL_RenderCopy(renderer, canvas.get(), nullptr, nullptr);
     windowIsCurrent = true;
 }
 
@@ -488,7 +495,7 @@ FrameShown Painter::PaintFrame(bool always) {
     const bool canvasIsLost = std::exchange(b.canvasIsLost, false);
     const bool canvasIsKept = b.KeepCanvas() && !canvasIsLost;
     int width = 0, height = 0;
-    SDL_QueryTexture(b.canvas.get(), nullptr, nullptr, &width, &height);
+    SDL_GetRendererOutputSize(b.renderer, &width, &height);
     const SDL_Rect window{0, 0, width, height};
     std::optional<Damage> changes;
     if (canvasIsKept) changes = ChangesBetween(b.frame, b.drawn, b.uploaded);
@@ -504,6 +511,7 @@ FrameShown Painter::PaintFrame(bool always) {
         b.Submit(changes->boxes);
         std::swap(b.frame, b.drawn);
         b.windowIsCurrent = false;
+        b.canvasIsLost = !b.canvas;
     }
     if (always || !b.windowIsCurrent) {
         b.Show();
@@ -515,6 +523,12 @@ FrameShown Painter::PaintFrame(bool always) {
 void Painter::Forget() {
     batch->canvasIsLost = true;
     batch->windowIsCurrent = false;
+}
+
+void Painter::ForgetTextures() {
+    Forget();
+    for (auto& textures : batch->textures) textures.clear();
+    batch->canvas.reset();
 }
 
 void Painter::ForgetWindow() {

@@ -29,6 +29,8 @@ public:
     FrameShown PaintFrame(bool always);
     /// Draws the whole stage next time, as the canvas's pixels may be lost.
     void Forget();
+    /// Makes every texture again, as after the graphics device was reset.
+    void ForgetTextures();
     /// Copies the canvas to the window next time, though nothing changed, as the window's pixels may be lost.
     void ForgetWindow();
 

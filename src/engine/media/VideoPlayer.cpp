@@ -51,7 +51,9 @@ public:
     CALL(swscale, sws_freeContext)               \
     CALL(swscale, sws_getCachedContext)          \
     CALL(swscale, sws_scale)
-#define LUMEN_VIDEO_POINTER(library, call) decltype(&::call) call = nullptr;
+// A name cannot be put in brackets where it declares a member.
+#define LUMEN_VIDEO_POINTER(library, call) \
+    decltype(&::call) call = nullptr;  // NOLINT(bugprone-macro-parentheses)
     LUMEN_VIDEO_CALLS(LUMEN_VIDEO_POINTER)
 #undef LUMEN_VIDEO_POINTER
 
@@ -180,7 +182,9 @@ private:
 };
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() {
+    Stop();
+}
 
 void VideoPlayer::Describe(Description& d) {
     Component::Describe(d);
@@ -188,21 +192,34 @@ void VideoPlayer::Describe(Description& d) {
     d.Field("onFinished", &VideoPlayer::onFinished);
 }
 
+namespace {
+
+int playingFilms = 0;
+
+}  // namespace
+
+bool VideoPlayer::AnyPlaying() {
+    return playingFilms > 0;
+}
+
 bool VideoPlayer::Play(const std::string& path) {
+    Stop();
     const VideoLibraries* libraries = VideoLibraries::Get();
-    decoder = libraries ? std::make_unique<Decoder>(*libraries) : nullptr;
+    auto opened = libraries ? std::make_unique<Decoder>(*libraries) : nullptr;
     time = length = 0;
-    if (!decoder || !decoder->Open(path) || !decoder->Seek(0)) {
+    if (!opened || !opened->Open(path) || !opened->Seek(0)) {
         Log::Warning("Could not play the video {}", path);
-        Stop();
         return false;
     }
+    decoder = std::move(opened);
+    ++playingFilms;
     length = decoder->Length();
     target->sprite = Sprite(decoder->picture);
     return true;
 }
 
 void VideoPlayer::Stop() {
+    if (decoder) --playingFilms;
     decoder.reset();
 }
 

@@ -18,6 +18,8 @@ public:
     bool Play(const std::string& path);
     void Stop();
     bool IsPlaying() const { return decoder != nullptr; }
+    /// Whether any film is playing, which the window shows at its full rate.
+    static bool AnyPlaying();
 
     /// Both in seconds.
     double Time() const { return time; }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -47,6 +48,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    // The rename would put a file in the place of a device, a pipe or a folder, as of "/dev/null".
+    if (struct stat existing{}; stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        Log::Error("Could not write {}: it is not a file", path);
+        return false;
+    }
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 

@@ -14,7 +14,7 @@ std::optional<std::string> ReadFile(const std::string& path);
 
 /// The one way files are written: to a temporary file, flushed to disk, then renamed, so the path holds
 /// the old bytes or the new and never a part. Makes the folders above it. A failure is logged and
-/// leaves the old file as it was.
+/// leaves the old file as it was. What is at the path and not a file, as a device or a folder, is left alone.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
 
 /// Renames an unreadable file to a name that is not taken, so that nothing overwrites it.

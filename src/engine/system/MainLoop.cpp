@@ -10,6 +10,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/Sprite.h"
 #include "engine/media/Mixer.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/scene/World.h"
 #include "engine/system/ProcessClock.h"
 #include "engine/time/Clock.h"
@@ -25,26 +26,29 @@ constexpr std::chrono::milliseconds backgroundTick(100);
 constexpr std::chrono::seconds reportEvery(1);
 
 /// A player who has not touched the game for a while is not watching closely, so a screen that changes
-/// little (a menu's idle animations, a paused level) is shown at a half, then a third of the rate; a screen
-/// that changes much, as a film does, keeps the full rate, and the first touch brings it back.
+/// little (a menu's idle animations, a paused level, a level that is only watched) is shown at a half, then a
+/// third of the rate; a screen that changes much, or a film, keeps the full rate, and the first touch brings
+/// it back. While the
+/// game's time stands still, as under the pause panel, the half rate comes sooner.
 class Pace {
 public:
     void Touched() { lastTouch = SteadyClock::now(); }
 
     /// How long to the next frame after one that drew this share of the window again.
-    SteadyClock::duration FrameAfter(float redrawn, SteadyClock::time_point now) {
+    SteadyClock::duration FrameAfter(float redrawn, bool timeStands, SteadyClock::time_point now) {
         static const auto frameLength =
             std::chrono::duration_cast<SteadyClock::duration>(Duration(Clock::frameLength));
-        if (redrawn > mostRedrawnWhenCalm) lastBusy = now;
+        if (redrawn > mostRedrawnWhenCalm || VideoPlayer::AnyPlaying()) lastBusy = now;
         if (now - lastBusy < busyFor) return frameLength;
         const auto untouched = now - lastTouch;
-        return untouched >= stillAfter  ? 3 * frameLength
-               : untouched >= calmAfter ? 2 * frameLength
-                                        : frameLength;
+        return untouched >= stillAfter                                            ? 3 * frameLength
+               : untouched >= (timeStands ? calmWhileTimeStandsAfter : calmAfter) ? 2 * frameLength
+                                                                                  : frameLength;
     }
 
 private:
     static constexpr std::chrono::seconds calmAfter{10};
+    static constexpr std::chrono::seconds calmWhileTimeStandsAfter{2};
     static constexpr std::chrono::seconds stillAfter{60};
     static constexpr float mostRedrawnWhenCalm = 0.25f;
     /// A film may change every other frame only.
@@ -122,8 +126,8 @@ void HandleEvent(const SDL_Event& event, Pace& pace) {
     const auto at = [](int x, int y) { return Vec2(x, y) * Use<Display>().PixelDensity(); };
     switch (event.type) {
         case SDL_QUIT: App().Quit(); break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: Use<Display>().Refresh(); break;
+        case SDL_RENDER_TARGETS_RESET: Use<Display>().Refresh(); break;
+        case SDL_RENDER_DEVICE_RESET: Use<Display>().ReloadTextures(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_MOUSEMOTION:
             if (!App().IsPaused()) input.Move(at(event.motion.x, event.motion.y));
@@ -183,7 +187,7 @@ void RunMainLoop(bool reportTimes) {
                 Use<Display>().SetIcon(*pixels);
         }
         // A late frame is not made up for by rushing the next ones.
-        due = std::max(due + pace.FrameAfter(shown.redrawn, now), now);
+        due = std::max(due + pace.FrameAfter(shown.redrawn, TimeScale() == 0, now), now);
         std::this_thread::sleep_until(due);
     }
 }

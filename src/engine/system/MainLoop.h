@@ -8,8 +8,9 @@ namespace lumen {
 /// first frame is shown.
 void OpenWindow(const std::string& icon);
 
-/// Runs 60 frames a second, feeding them the window's input, until the game is quit. With `reportTimes`, it
-/// prints when the first frame was shown, and each second how long its frames took to make.
+/// Runs 60 frames a second (fewer when the player has left alone a screen that changes little), feeding them
+/// the window's input, until the game is quit. With `reportTimes`, it prints when the first frame was shown,
+/// and each second how long its frames took to make.
 void RunMainLoop(bool reportTimes = false);
 
 }  // namespace lumen
