@@ -1,7 +1,10 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# Opened when the sound device is, after the first frame; only its headers are needed to build.
+pkg_check_modules(Mixer REQUIRED SDL2_mixer)
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libturbojpeg)
-pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+# Opened when the first film plays; only their headers are needed to build.
+pkg_check_modules(Video REQUIRED libavformat libavcodec libavutil libswscale)
 pkg_check_modules(PhysFS REQUIRED IMPORTED_TARGET physfs)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)

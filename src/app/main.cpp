@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/Game.h"
 #include "engine/Application.h"
@@ -10,6 +11,9 @@
 using namespace lumen;
 
 int main(int argc, char** argv) {
+    // The pictures are decoded on short-lived threads, and the drawing runs on the driver's: with an arena
+    // of the allocator for each, memory freed on one would be kept from the others.
+    mallopt(M_ARENA_MAX, 2);
     try {
         const Arguments arguments({argv + 1, argv + argc},
                                   "[--data DIR] [--services URL] [--size WxH] [--frame-times on]");

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/system/LateLibrary.h"
 
 namespace lumen {
 namespace {
@@ -37,15 +38,54 @@ float LengthOfOgg(const std::string& bytes) {
     return static_cast<float>(static_cast<double>(samples) / sampleRate);
 }
 
+/// The sound mixer's library, with the dozens it brings, is opened with the sound device, after the first
+/// frame.
+class MixerLibrary {
+public:
+    /// Null, and logged once, when the library or a call is missing.
+    static const MixerLibrary* Get() {
+        static const std::unique_ptr<MixerLibrary> library = Open();
+        return library.get();
+    }
+
+#define LUMEN_MIXER_CALLS(CALL)                                                                            \
+    CALL(Mix_AllocateChannels)                                                                             \
+    CALL(Mix_CloseAudio)                                                                                   \
+    CALL(Mix_FreeChunk)                                                                                    \
+    CALL(Mix_FreeMusic) CALL(Mix_GroupAvailable) CALL(Mix_HaltChannel) CALL(Mix_HaltMusic)                 \
+        CALL(Mix_LoadMUS_RW) CALL(Mix_LoadWAV_RW) CALL(Mix_OpenAudio) CALL(Mix_Pause) CALL(Mix_PauseMusic) \
+            CALL(Mix_PlayChannelTimed) CALL(Mix_PlayMusic) CALL(Mix_PlayingMusic) CALL(Mix_Quit)           \
+                CALL(Mix_Resume) CALL(Mix_ResumeMusic) CALL(Mix_Volume) CALL(Mix_VolumeMusic)
+// A name cannot be put in brackets where it declares a member.
+#define LUMEN_MIXER_POINTER(call) decltype(&::call) call = nullptr;  // NOLINT(bugprone-macro-parentheses)
+    LUMEN_MIXER_CALLS(LUMEN_MIXER_POINTER)
+#undef LUMEN_MIXER_POINTER
+
+private:
+    static std::unique_ptr<MixerLibrary> Open() {
+        const LateLibrary mixer("libSDL2_mixer-2.0.so.0", "The game plays silently");
+        if (!mixer) return nullptr;
+        auto library = std::make_unique<MixerLibrary>();
+        bool complete = true;
+#define LUMEN_MIXER_FIND(call) complete = mixer.Find(library->call, #call) && complete;
+        LUMEN_MIXER_CALLS(LUMEN_MIXER_FIND)
+#undef LUMEN_MIXER_FIND
+        return complete ? std::move(library) : nullptr;
+    }
+};
+#undef LUMEN_MIXER_CALLS
+
 }  // namespace
 
 struct Mixer::Device {
+    explicit Device(const MixerLibrary& mix) : mix(mix), music(nullptr, mix.Mix_FreeMusic) {}
+
     ~Device() {
-        Mix_HaltChannel(-1);
+        mix.Mix_HaltChannel(-1);
         music.reset();
         chunks.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.Mix_CloseAudio();
+        mix.Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -56,13 +96,14 @@ struct Mixer::Device {
     }
 
     struct FreeChunk {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        void operator()(Mix_Chunk* chunk) const { MixerLibrary::Get()->Mix_FreeChunk(chunk); }
     };
 
+    const MixerLibrary& mix;
     std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> chunks;
     std::array<Voice, channelCount> channels{};
     std::string musicBytes;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music;
     Voice musicVoice = 0;
 };
 
@@ -85,12 +126,13 @@ void Mixer::OpenDevice() {
     const std::optional<Waiting> music = std::exchange(waiting, std::nullopt);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return Log::Info("There is no sound device; playing silently");
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (!mix || mix->Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Log::Info("The sound device cannot be opened; playing silently");
     }
-    Mix_AllocateChannels(channelCount);
-    device = std::make_unique<Device>();
+    mix->Mix_AllocateChannels(channelCount);
+    device = std::make_unique<Device>(*mix);
     if (music) PlayMusic(music->sound, music->volume, music->loop, music->voice);
     SetPaused(paused);
 }
@@ -98,8 +140,8 @@ void Mixer::OpenDevice() {
 void Mixer::SetPaused(bool paused) {
     this->paused = paused;
     if (!device) return;
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    paused ? device->mix.Mix_Pause(-1) : device->mix.Mix_Resume(-1);
+    paused ? device->mix.Mix_PauseMusic() : device->mix.Mix_ResumeMusic();
 }
 
 float Mixer::LengthOf(const Sound& sound) {
@@ -115,11 +157,13 @@ Mixer::Voice Mixer::Play(const Sound& sound, float volume, bool loop) {
     if (!device) return 0;
 
     auto& chunk = device->chunks[sound.Name()];
-    if (!chunk) chunk.reset(Mix_LoadWAV_RW(StreamOf(Use<Resources>().Read(sound.Path()).value_or("")), 1));
-    const int channel = Mix_GroupAvailable(-1);
+    if (!chunk)
+        chunk.reset(
+            device->mix.Mix_LoadWAV_RW(StreamOf(Use<Resources>().Read(sound.Path()).value_or("")), 1));
+    const int channel = device->mix.Mix_GroupAvailable(-1);
     if (!chunk || channel < 0) return 0;
-    Mix_Volume(channel, ToMixVolume(volume));
-    Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
+    device->mix.Mix_Volume(channel, ToMixVolume(volume));
+    device->mix.Mix_PlayChannelTimed(channel, chunk.get(), loop ? -1 : 0, -1);
     return device->channels.at(channel) = ++lastVoice;
 }
 
@@ -130,28 +174,29 @@ Mixer::Voice Mixer::PlayMusic(const Sound& sound, float volume, bool loop, Voice
     }
     device->music.reset();
     device->musicBytes = Use<Resources>().Read(sound.Path()).value_or("");
-    device->music.reset(Mix_LoadMUS_RW(StreamOf(device->musicBytes), 1));
-    Mix_VolumeMusic(ToMixVolume(volume));
-    if (device->music) Mix_PlayMusic(device->music.get(), loop ? -1 : 1);
+    device->music.reset(device->mix.Mix_LoadMUS_RW(StreamOf(device->musicBytes), 1));
+    device->mix.Mix_VolumeMusic(ToMixVolume(volume));
+    if (device->music) device->mix.Mix_PlayMusic(device->music.get(), loop ? -1 : 1);
     return device->musicVoice = voice;
 }
 
 bool Mixer::PlaysMusic() const {
-    return device && device->music && Mix_PlayingMusic() != 0;
+    return device && device->music && device->mix.Mix_PlayingMusic() != 0;
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
     if (waiting && voice == waiting->voice) waiting->volume = volume;
     if (!device || voice == 0) return;
-    if (voice == device->musicVoice) Mix_VolumeMusic(ToMixVolume(volume));
-    if (const int channel = device->ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+    if (voice == device->musicVoice) device->mix.Mix_VolumeMusic(ToMixVolume(volume));
+    if (const int channel = device->ChannelOf(voice); channel >= 0)
+        device->mix.Mix_Volume(channel, ToMixVolume(volume));
 }
 
 void Mixer::Stop(Voice voice) {
     if (waiting && voice == waiting->voice) waiting.reset();
     if (!device || voice == 0) return;
-    if (voice == device->musicVoice) Mix_HaltMusic();
-    if (const int channel = device->ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    if (voice == device->musicVoice) device->mix.Mix_HaltMusic();
+    if (const int channel = device->ChannelOf(voice); channel >= 0) device->mix.Mix_HaltChannel(channel);
 }
 
 }  // namespace lumen

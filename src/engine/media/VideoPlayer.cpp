@@ -1,7 +1,5 @@
 #include "engine/media/VideoPlayer.h"
 
-#include <dlfcn.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -11,6 +9,7 @@ extern "C" {
 #include "engine/content/Description.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Image.h"
+#include "engine/system/LateLibrary.h"
 
 namespace lumen {
 namespace {
@@ -59,26 +58,15 @@ public:
 
 private:
     static std::unique_ptr<VideoLibraries> Open() {
-        const auto open = [](const char* name, int major) {
-            const std::string file = fmt::format("lib{}.so.{}", name, major);
-            void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!library) Log::Warning("Films cannot play, as {} is missing", file);
-            return library;
-        };
-        // Kept open for the rest of the run.
-        void* const avutil = open("avutil", LIBAVUTIL_VERSION_MAJOR);
-        void* const avcodec = open("avcodec", LIBAVCODEC_VERSION_MAJOR);
-        void* const avformat = open("avformat", LIBAVFORMAT_VERSION_MAJOR);
-        void* const swscale = open("swscale", LIBSWSCALE_VERSION_MAJOR);
+        const std::string loss = "Films cannot play";
+        const LateLibrary avutil(fmt::format("libavutil.so.{}", LIBAVUTIL_VERSION_MAJOR), loss);
+        const LateLibrary avcodec(fmt::format("libavcodec.so.{}", LIBAVCODEC_VERSION_MAJOR), loss);
+        const LateLibrary avformat(fmt::format("libavformat.so.{}", LIBAVFORMAT_VERSION_MAJOR), loss);
+        const LateLibrary swscale(fmt::format("libswscale.so.{}", LIBSWSCALE_VERSION_MAJOR), loss);
         if (!avutil || !avcodec || !avformat || !swscale) return nullptr;
         auto libraries = std::make_unique<VideoLibraries>();
         bool complete = true;
-        const auto find = [&](void* library, auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-            if (!call) Log::Warning("Films cannot play, as the video libraries have no {}", name);
-            complete = complete && call;
-        };
-#define LUMEN_VIDEO_FIND(library, call) find(library, libraries->call, #call);
+#define LUMEN_VIDEO_FIND(library, call) complete = library.Find(libraries->call, #call) && complete;
         LUMEN_VIDEO_CALLS(LUMEN_VIDEO_FIND)
 #undef LUMEN_VIDEO_FIND
         return complete ? std::move(libraries) : nullptr;
