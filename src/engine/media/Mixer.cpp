@@ -48,14 +48,27 @@ public:
         return library.get();
     }
 
-#define LUMEN_MIXER_CALLS(CALL)                                                                            \
-    CALL(Mix_AllocateChannels)                                                                             \
-    CALL(Mix_CloseAudio)                                                                                   \
-    CALL(Mix_FreeChunk)                                                                                    \
-    CALL(Mix_FreeMusic) CALL(Mix_GroupAvailable) CALL(Mix_HaltChannel) CALL(Mix_HaltMusic)                 \
-        CALL(Mix_LoadMUS_RW) CALL(Mix_LoadWAV_RW) CALL(Mix_OpenAudio) CALL(Mix_Pause) CALL(Mix_PauseMusic) \
-            CALL(Mix_PlayChannelTimed) CALL(Mix_PlayMusic) CALL(Mix_PlayingMusic) CALL(Mix_Quit)           \
-                CALL(Mix_Resume) CALL(Mix_ResumeMusic) CALL(Mix_Volume) CALL(Mix_VolumeMusic)
+#define LUMEN_MIXER_CALLS(CALL) \
+    CALL(Mix_AllocateChannels)  \
+    CALL(Mix_CloseAudio)        \
+    CALL(Mix_FreeChunk)         \
+    CALL(Mix_FreeMusic)         \
+    CALL(Mix_GroupAvailable)    \
+    CALL(Mix_HaltChannel)       \
+    CALL(Mix_HaltMusic)         \
+    CALL(Mix_LoadMUS_RW)        \
+    CALL(Mix_LoadWAV_RW)        \
+    CALL(Mix_OpenAudio)         \
+    CALL(Mix_Pause)             \
+    CALL(Mix_PauseMusic)        \
+    CALL(Mix_PlayChannelTimed)  \
+    CALL(Mix_PlayMusic)         \
+    CALL(Mix_PlayingMusic)      \
+    CALL(Mix_Quit)              \
+    CALL(Mix_Resume)            \
+    CALL(Mix_ResumeMusic)       \
+    CALL(Mix_Volume)            \
+    CALL(Mix_VolumeMusic)
 // A name cannot be put in brackets where it declares a member.
 #define LUMEN_MIXER_POINTER(call) decltype(&::call) call = nullptr;  // NOLINT(bugprone-macro-parentheses)
     LUMEN_MIXER_CALLS(LUMEN_MIXER_POINTER)

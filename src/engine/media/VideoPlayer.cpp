@@ -66,7 +66,7 @@ private:
         if (!avutil || !avcodec || !avformat || !swscale) return nullptr;
         auto libraries = std::make_unique<VideoLibraries>();
         bool complete = true;
-#define LUMEN_VIDEO_FIND(library, call) complete = library.Find(libraries->call, #call) && complete;
+#define LUMEN_VIDEO_FIND(library, call) complete = (library).Find(libraries->call, #call) && complete;
         LUMEN_VIDEO_CALLS(LUMEN_VIDEO_FIND)
 #undef LUMEN_VIDEO_FIND
         return complete ? std::move(libraries) : nullptr;
