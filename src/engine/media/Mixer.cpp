@@ -40,14 +40,7 @@ float LengthOfOgg(const std::string& bytes) {
 
 /// The sound mixer's library, with the dozens it brings, is opened with the sound device, after the first
 /// frame.
-class MixerLibrary {
-public:
-    /// Null, and logged once, when the library or a call is missing.
-    static const MixerLibrary* Get() {
-        static const std::unique_ptr<MixerLibrary> library = Open();
-        return library.get();
-    }
-
+struct MixerLibrary {
 #define LUMEN_MIXER_CALLS(CALL) \
     CALL(Mix_AllocateChannels)  \
     CALL(Mix_CloseAudio)        \
@@ -74,16 +67,14 @@ public:
     LUMEN_MIXER_CALLS(LUMEN_MIXER_POINTER)
 #undef LUMEN_MIXER_POINTER
 
-private:
-    static std::unique_ptr<MixerLibrary> Open() {
+    static bool FindAll(MixerLibrary& library) {
         const LateLibrary mixer("libSDL2_mixer-2.0.so.0", "The game plays silently");
-        if (!mixer) return nullptr;
-        auto library = std::make_unique<MixerLibrary>();
+        if (!mixer) return false;
         bool complete = true;
-#define LUMEN_MIXER_FIND(call) complete = mixer.Find(library->call, #call) && complete;
+#define LUMEN_MIXER_FIND(call) complete = mixer.Find(library.call, #call) && complete;
         LUMEN_MIXER_CALLS(LUMEN_MIXER_FIND)
 #undef LUMEN_MIXER_FIND
-        return complete ? std::move(library) : nullptr;
+        return complete;
     }
 };
 #undef LUMEN_MIXER_CALLS
@@ -109,7 +100,7 @@ struct Mixer::Device {
     }
 
     struct FreeChunk {
-        void operator()(Mix_Chunk* chunk) const { MixerLibrary::Get()->Mix_FreeChunk(chunk); }
+        void operator()(Mix_Chunk* chunk) const { LateCalls<MixerLibrary>()->Mix_FreeChunk(chunk); }
     };
 
     const MixerLibrary& mix;
@@ -139,7 +130,7 @@ void Mixer::OpenDevice() {
     const std::optional<Waiting> music = std::exchange(waiting, std::nullopt);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return Log::Info("There is no sound device; playing silently");
-    const MixerLibrary* mix = MixerLibrary::Get();
+    const MixerLibrary* mix = LateCalls<MixerLibrary>();
     if (!mix || mix->Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Log::Info("The sound device cannot be opened; playing silently");

@@ -19,14 +19,7 @@ constexpr double fallbackFrameLength = 1.0 / 30;
 
 /// The video libraries bring in more than a hundred others, which would slow every start of the game by a
 /// tenth of a second; so they are opened when the first film plays, of the versions the game was built with.
-class VideoLibraries {
-public:
-    /// Null, and logged once, when a library or a call is missing.
-    static const VideoLibraries* Get() {
-        static const std::unique_ptr<VideoLibraries> libraries = Open();
-        return libraries.get();
-    }
-
+struct VideoLibraries {
 #define LUMEN_VIDEO_CALLS(CALL)                  \
     CALL(avutil, av_dict_free)                   \
     CALL(avutil, av_dict_set)                    \
@@ -56,20 +49,18 @@ public:
     LUMEN_VIDEO_CALLS(LUMEN_VIDEO_POINTER)
 #undef LUMEN_VIDEO_POINTER
 
-private:
-    static std::unique_ptr<VideoLibraries> Open() {
+    static bool FindAll(VideoLibraries& libraries) {
         const std::string loss = "Films cannot play";
         const LateLibrary avutil(fmt::format("libavutil.so.{}", LIBAVUTIL_VERSION_MAJOR), loss);
         const LateLibrary avcodec(fmt::format("libavcodec.so.{}", LIBAVCODEC_VERSION_MAJOR), loss);
         const LateLibrary avformat(fmt::format("libavformat.so.{}", LIBAVFORMAT_VERSION_MAJOR), loss);
         const LateLibrary swscale(fmt::format("libswscale.so.{}", LIBSWSCALE_VERSION_MAJOR), loss);
-        if (!avutil || !avcodec || !avformat || !swscale) return nullptr;
-        auto libraries = std::make_unique<VideoLibraries>();
+        if (!avutil || !avcodec || !avformat || !swscale) return false;
         bool complete = true;
-#define LUMEN_VIDEO_FIND(library, call) complete = (library).Find(libraries->call, #call) && complete;
+#define LUMEN_VIDEO_FIND(library, call) complete = (library).Find(libraries.call, #call) && complete;
         LUMEN_VIDEO_CALLS(LUMEN_VIDEO_FIND)
 #undef LUMEN_VIDEO_FIND
-        return complete ? std::move(libraries) : nullptr;
+        return complete;
     }
 };
 #undef LUMEN_VIDEO_CALLS
@@ -192,7 +183,7 @@ bool VideoPlayer::AnyPlaying() {
 
 bool VideoPlayer::Play(const std::string& path) {
     Stop();
-    const VideoLibraries* libraries = VideoLibraries::Get();
+    const VideoLibraries* libraries = LateCalls<VideoLibraries>();
     auto opened = libraries ? std::make_unique<Decoder>(*libraries) : nullptr;
     time = length = 0;
     if (!opened || !opened->Open(path) || !opened->Seek(0)) {

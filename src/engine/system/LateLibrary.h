@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace lumen {
@@ -27,5 +28,16 @@ private:
     std::string file;
     std::string loss;
 };
+
+/// A table of a late library's calls, filled on first use by `Calls::FindAll`, which says whether it found
+/// them all. Null, and logged once, when any is missing.
+template <class Calls>
+const Calls* LateCalls() {
+    static const std::unique_ptr<const Calls> calls = [] {
+        auto found = std::make_unique<Calls>();
+        return Calls::FindAll(*found) ? std::move(found) : nullptr;
+    }();
+    return calls.get();
+}
 
 }  // namespace lumen
