@@ -1,5 +1,6 @@
 #include "foundation/Foundation.h"
 #include "platform/store/StoreButton.h"
+#include "rewards/daily/PackGrant.h"
 #include "rewards/daily/RewardPanel.h"
 #include "rewards/offers/ShopPanelState.h"
 #include "support/GameTest.h"
@@ -17,13 +18,16 @@ protected:
         Play("set Gem 0");
     }
 
-    static void Spawn(const std::vector<PackItem>& items, RewardPanel::Options options = {}) {
+    static Pack PackOf(const std::vector<PackItem>& items) {
         Pack pack;
         for (const auto [type, amount] : items) {
             pack.items.push_back(IdOf(type));
             pack.amounts.push_back(amount);
         }
-        RewardPanel::Spawn(panel, pack, std::move(options));
+        return pack;
+    }
+    static void Spawn(const std::vector<PackItem>& items, RewardPanel::Options options = {}) {
+        RewardPanel::Spawn(panel, PackOf(items), std::move(options));
     }
     static int CellsIn(const std::string& row) {
         return std::ssize(FindObject(row)->FindAllBelow<RewardElement>());
@@ -74,6 +78,30 @@ TEST_F(RewardPanelTest, SplitsFiveItemsIntoRowsAndSkipsThoseWithNoCellOrAmount) 
     Play("tap Receive\nhas Gem 0");
 }
 
+TEST_F(RewardPanelTest, APackIsDescribedItemByItemInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<PackItem> items;
+        const char* line;
+    };
+    const std::vector<PackItem> bundle{{Gem, 150}, {MoveSpeed, 2}, {UnlimitedHeartTime, 3600}};
+    const Case cases[] = {
+        {"English", {{Gem, 50}}, "50 gems"},
+        {"English", {{Coin, 8000}, {Star, 10}, {Heart, 5}}, "8000 coins, 10 stars, 5 hearts"},
+        {"English", bundle, "150 gems, Speedy Shoes ×2, 1 h of unlimited hearts"},
+        {"English",
+         {{UnlimitedHeartTime, 5400}, {GoldEarn, 0}, {BoostType{7000000}, 3}},
+         "90 min of unlimited hearts"},
+        {"Deutsch", bundle, "150 Juwelen, Flitzeschuhe ×2, 1 Std. unbegrenzte Herzen"},
+        {"Japanese", bundle, "ジェム150個、スピードシューズ×2、ハート無制限1時間"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.line);
+        Use<Localization>().SetLanguage(test.language);
+        EXPECT_EQ(DescribePack(PackOf(test.items)), test.line);
+    }
+}
+
 class ShopTest : public RewardPanelTest {
 protected:
     void SetUp() override {
@@ -114,6 +142,33 @@ TEST_F(ShopTest, AProductMissingFromTheCatalogueGrantsNothing) {
 TEST_F(ShopTest, EveryButtonSellsAPackOfTheCatalogue) {
     for (const StoreButton* button : FindObject("Sub2Canvas")->FindAllBelow<StoreButton>(true))
         EXPECT_TRUE(IAPPackController::Instance().GetPackById(button->productId)) << button->productId;
+}
+
+TEST_F(ShopTest, TheStoreSheetSaysWhatIsBoughtInThePlayersLanguageAboveTheId) {
+    const auto textOf = [](const char* name) {
+        return FindObject("StoreSheet")->Find(name)->Get<Text>().GetText();
+    };
+    for (const auto& [language, cell, line] : {
+             std::tuple{"English", "gems1", "50 gems"},
+             std::tuple{"Japanese", "bundle1",
+                        "ジェム150個、スピードシューズ×2、てきぱきハンド×2、ハート無制限1時間"},
+         }) {
+        SCOPED_TRACE(language);
+        Use<Localization>().SetLanguage(language);
+        Play(fmt::format("tap {}/Buy\nuntil StoreSheet", cell));
+        EXPECT_EQ(textOf("Product"), line);
+        EXPECT_EQ(textOf("Id"), fmt::format("com.velora.lumenstay.{}", cell));
+        Play("tap StoreSheet/Cancel\ngone StoreSheet");
+    }
+}
+
+TEST_F(ShopTest, EveryButtonSaysWhatItSells) {
+    // A button is wired when its page is first shown.
+    for (const char* page : {"wait 1", "tap ShopPanelState.OnClickMore\nwait 1"}) {
+        Play(page);
+        for (const StoreButton* button : FindObject("Sub2Canvas")->FindAllBelow<StoreButton>())
+            EXPECT_NE(button->describe ? button->describe() : "", "") << button->productId;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "lobby/mainmenu/LevelEntry.h"
 #include "lobby/mainmenu/LobbyEffect.h"
 #include "platform/store/StoreButton.h"
+#include "rewards/daily/PackGrant.h"
 #include "services/ads/AdsController.h"
 #include "services/audio/AudioController.h"
 
@@ -63,6 +64,7 @@ void RefillEnergyState::Describe(Description& d) {
 
 void RefillEnergyState::OnCreate() {
     unlimitedButton->onLatePurchase = GrantUnlimitedHearts;
+    unlimitedButton->describe = [id = unlimitedButton->productId] { return DescribeProduct(id); };
     if (const Pack* pack = IAPPackController::Instance().GetPackById(unlimitedButton->productId)) {
         unlimitedButton->SetPrice(pack->price);
     }

@@ -22,7 +22,8 @@ void StoreButton::OnClickBuy() {
 }
 
 Task<> StoreButton::Buy() {
-    const bool isBought = co_await StoreSheet::Purchase({productId, priceText->GetText()});
+    const bool isBought =
+        co_await StoreSheet::Purchase({productId, priceText->GetText(), describe ? describe() : ""});
     isBuying = false;
     if (IsAlive()) {
         (isBought ? onPurchaseComplete : onPurchaseFailed)();

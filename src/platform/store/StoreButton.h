@@ -13,6 +13,8 @@ public:
     void SetPrice(float dollars);
 
     std::string productId;
+    /// What the product holds, in the player's language; asked each time the store sheet opens.
+    std::function<std::string()> describe;
     Event<> onPurchaseComplete;
     Event<> onPurchaseFailed;
     /// Hears of a purchase that completes after this button has been destroyed, in place of the event.

@@ -10,9 +10,12 @@ struct StoreProduct {
     std::string id;
     /// As the player reads it.
     std::string price;
+    /// What is bought, as the player reads it: "50 gems". Without it the id names the product.
+    std::string contents;
 };
 
-/// The test store: it names a product, and the purchase can be confirmed or cancelled.
+/// The test store: it says what is bought, with the product's id small beneath it, and the purchase can be
+/// confirmed or cancelled.
 class StoreSheet : public StandInSheet {
 public:
     static void Describe(Description& d);
@@ -27,6 +30,7 @@ private:
     void Answer(bool isConfirmed);
 
     Ref<Text> productText;
+    Ref<Text> idText;
     Ref<Text> priceText;
     TaskSource<bool> answer;
 };

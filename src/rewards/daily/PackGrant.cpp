@@ -4,12 +4,54 @@
 #include "foundation/Foundation.h"
 
 namespace lumen {
+namespace {
+
+constexpr int secondsPerMinute = 60;
+constexpr int secondsPerHour = 3600;
+
+/// Empty for an item that has no name.
+std::string DescribeItem(BoostType type, int amount) {
+    const std::string count = std::to_string(amount);
+    switch (type) {
+        case BoostType::Gem: return FillIn(Localize("pack_gems"), {count});
+        case BoostType::Coin: return FillIn(Localize("pack_coins"), {count});
+        case BoostType::Star: return FillIn(Localize("pack_stars"), {count});
+        case BoostType::Heart: return FillIn(Localize("pack_hearts"), {count});
+        case BoostType::UnlimitedHeartTime:
+            if (amount % secondsPerHour == 0)
+                return FillIn(Localize("pack_unlimited_hours"), {std::to_string(amount / secondsPerHour)});
+            return FillIn(Localize("pack_unlimited_minutes"),
+                          {std::to_string((amount + secondsPerMinute - 1) / secondsPerMinute)});
+        default: break;
+    }
+    const std::string name = "boost_name_" + std::to_string(IdOf(type));
+    return Use<Localization>().HasKey(name) ? FillIn(Localize("pack_boost"), {count, Localize(name)}) : "";
+}
+
+}  // namespace
 
 std::vector<PackItem> ItemsOf(const Pack& pack, int multiplier) {
     std::vector<PackItem> items;
     for (size_t i = 0; i < std::min(pack.items.size(), pack.amounts.size()); ++i)
         items.push_back({BoostType{pack.items[i]}, Utils::ToInt(1.0 * pack.amounts[i] * multiplier)});
     return items;
+}
+
+std::string DescribePack(const Pack& pack) {
+    std::string line;
+    for (const auto [type, amount] : ItemsOf(pack)) {
+        if (amount <= 0) continue;
+        const std::string item = DescribeItem(type, amount);
+        if (item.empty()) continue;
+        if (!line.empty()) line += Localize("pack_separator");
+        line += item;
+    }
+    return line;
+}
+
+std::string DescribeProduct(const std::string& productId) {
+    const Pack* pack = IAPPackController::Instance().GetPackById(productId);
+    return pack ? DescribePack(*pack) : "";
 }
 
 void GrantPack(const Pack& pack, const std::string& source, int multiplier) {

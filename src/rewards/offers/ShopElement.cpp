@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "platform/store/StoreButton.h"
+#include "rewards/daily/PackGrant.h"
 #include "rewards/daily/RewardPanel.h"
 #include "services/audio/AudioController.h"
 
@@ -81,12 +82,15 @@ void ShopElement::Describe(Description& d) {
     d.Field("rewardPanelPrefab", &ShopElement::rewardPanelPrefab);
     d.Optional("display", &ShopElement::display);
     d.Field("purchaseClip", &ShopElement::purchaseClip);
+    d.Shows({"pack_gems", "pack_coins", "pack_stars", "pack_hearts", "pack_boost", "pack_unlimited_hours",
+             "pack_unlimited_minutes", "pack_separator"});
 }
 
 void ShopElement::OnCreate() {
     StoreButton& store = Owner().Get<StoreButton>();
     store.onPurchaseComplete.Add(*this, [this, &store] { OnCompletePurchase(store.productId); });
     store.onLatePurchase = [id = store.productId, panel = rewardPanelPrefab] { Deliver(id, panel, {}); };
+    store.describe = [id = store.productId] { return DescribeProduct(id); };
     if (const Pack* pack = IAPPackController::Instance().GetPackById(store.productId)) {
         store.SetPrice(pack->price);
         if (display) display->ShowPack(*pack);
