@@ -87,13 +87,13 @@ TEST_F(RewardPanelTest, APackIsDescribedItemByItemInThePlayersLanguage) {
     const std::vector<PackItem> bundle{{Gem, 150}, {MoveSpeed, 2}, {UnlimitedHeartTime, 3600}};
     const Case cases[] = {
         {"English", {{Gem, 50}}, "50 gems"},
-        {"English", {{Coin, 8000}, {Star, 10}, {Heart, 5}}, "8000 coins, 10 stars, 5 hearts"},
-        {"English", bundle, "150 gems, Speedy Shoes ×2, 1 h of unlimited hearts"},
+        {"English", {{Coin, 8000}, {Star, 10}, {Heart, 5}}, "8000 coins, 10 stars,\n5 hearts"},
+        {"English", bundle, "150 gems, Speedy Shoes ×2,\n1 h of unlimited hearts"},
         {"English",
          {{UnlimitedHeartTime, 5400}, {GoldEarn, 0}, {BoostType{7000000}, 3}},
          "90 min of unlimited hearts"},
-        {"Deutsch", bundle, "150 Juwelen, Flitzeschuhe ×2, 1 Std. unbegrenzte Herzen"},
-        {"Japanese", bundle, "ジェム150個、スピードシューズ×2、ハート無制限1時間"},
+        {"Deutsch", bundle, "150 Juwelen, Flitzeschuhe ×2,\n1 Std. unbegrenzte Herzen"},
+        {"Japanese", bundle, "ジェム150個、スピードシューズ×2、\nハート無制限1時間"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.line);
@@ -151,7 +151,7 @@ TEST_F(ShopTest, TheStoreSheetSaysWhatIsBoughtInThePlayersLanguageAboveTheId) {
     for (const auto& [language, cell, line] : {
              std::tuple{"English", "gems1", "50 gems"},
              std::tuple{"Japanese", "bundle1",
-                        "ジェム150個、スピードシューズ×2、てきぱきハンド×2、ハート無制限1時間"},
+                        "ジェム150個、スピードシューズ×2、\nてきぱきハンド×2、ハート無制限1時間"},
          }) {
         SCOPED_TRACE(language);
         Use<Localization>().SetLanguage(language);

@@ -38,15 +38,20 @@ std::vector<PackItem> ItemsOf(const Pack& pack, int multiplier) {
 }
 
 std::string DescribePack(const Pack& pack) {
-    std::string line;
+    // Two to a line, so that wrapping never splits an item.
+    constexpr int itemsPerLine = 2;
+    const std::string separator = Localize("pack_separator");
+    std::string text;
+    int count = 0;
     for (const auto [type, amount] : ItemsOf(pack)) {
         if (amount <= 0) continue;
         const std::string item = DescribeItem(type, amount);
         if (item.empty()) continue;
-        if (!line.empty()) line += Localize("pack_separator");
-        line += item;
+        if (count > 0) text += count % itemsPerLine == 0 ? std::string(Trim(separator)) + "\n" : separator;
+        text += item;
+        ++count;
     }
-    return line;
+    return text;
 }
 
 std::string DescribeProduct(const std::string& productId) {

@@ -13,9 +13,9 @@ struct PackItem {
 /// A pack's items with their amounts multiplied. An item that has no amount is left out.
 std::vector<PackItem> ItemsOf(const Pack& pack, int multiplier = 1);
 
-/// What a pack holds, as the player reads it in the current language: "150 gems, Speedy Shoes ×2". Items
-/// that the game has no name for, or no amount of, are left out. The texts are worded for amounts above one,
-/// as the catalogue's are.
+/// What a pack holds, as the player reads it in the current language: "150 gems, Speedy Shoes ×2", two items
+/// to a line. Items that the game has no name for, or no amount of, are left out. The texts are worded for
+/// amounts above one, as the catalogue's are.
 std::string DescribePack(const Pack& pack);
 /// The same for a product of the store's catalogue; empty for one that the catalogue lacks.
 std::string DescribeProduct(const std::string& productId);
