@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "backend/ads/ZenqAds.h"
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
 #include "foundation/Foundation.h"
@@ -84,6 +87,88 @@ TEST_F(CrossPromotion, ARepliedNameNeverReplacesAFileOfTheGameAndAnOddTypeIsSkip
     Play("wait 6");
     EXPECT_EQ(ReadFile(PathOf(ZubAdsController::fileName)), cache);
     EXPECT_TRUE(Campaigns().IsInterstitialAdsReady());
+}
+
+// The reader turns "\u0000" into a real NUL, at which a path handed to the system would end: a name that is
+// fine up to it could otherwise name any file of the data folder.
+TEST_F(CrossPromotion, AHostileNameIsNeverACreativeAndTheGamesOwnFilesStayAsTheyWere) {
+    using namespace std::string_literals;
+    std::vector<std::string> hostile = {"promo\0icon.png"s,
+                                        "promo_icon.png\0"s,
+                                        "promo\r\nicon.png",
+                                        "promo\x1b[2Jicon.png",
+                                        "..",
+                                        "../outside.png",
+                                        "sub/poster.png",
+                                        "sub\\poster.png",
+                                        ".poster.png",
+                                        std::string(296, 'a') + ".png"};
+    const std::vector<std::string> own = {"data.dat",
+                                          "settings.json",
+                                          "preferences.json",
+                                          "device_id",
+                                          "notifications.json",
+                                          "remote_config.json",
+                                          "ads_data.dat",
+                                          ZubAdsController::fileName,
+                                          "profile_name.text",
+                                          "profile_pic.png",
+                                          "Pellwick-Screenshot639000000000000000.png"};
+    for (const std::string& name : own) {
+        hostile.push_back(name);
+        hostile.push_back(name + "\0.png"s);
+    }
+    for (const std::string& name : hostile) {
+        EXPECT_FALSE(ZubAdsController::IsCreativeName(name)) << testing::PrintToString(name);
+        EXPECT_FALSE((Zenq::AdsItem{1, "", name, ""}.HasSafeName())) << testing::PrintToString(name);
+    }
+    EXPECT_TRUE(ZubAdsController::IsCreativeName("poster.png"));
+    EXPECT_TRUE((Zenq::AdsItem{1, "", "poster.png", ""}.HasSafeName()));
+
+    // Served for real, they fetch nothing; the one plain name is fetched and the rest of the folder is
+    // untouched.
+    Json images = Json::array();
+    for (size_t index = 0; index < hostile.size(); ++index)
+        images.push_back({{"type", "4"},
+                          {"url", fmt::format("http://creatives.invalid/x/{}", index)},
+                          {"name", hostile[index]}});
+    images.push_back({{"type", "4"}, {"url", "http://creatives.invalid/poster"}, {"name", "poster.png"}});
+    const std::string reply = DumpJson(
+        {{"code", 200}, {"result", {{{"id", "c1"}, {"targetUrl", ""}, {"time", 5}, {"arrImages", images}}}}});
+    ASSERT_THAT(reply, HasSubstr(R"(settings.json\u0000.png)"));
+    constexpr const char* creative = "a hostile creative";
+    server = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("/api/camp/get") != std::string::npos) return HttpResponse{200, reply};
+        if (request.url.find("creatives.invalid") != std::string::npos)
+            return HttpResponse{200, creative, "image/png"};
+        return {};
+    };
+    ReplaceFile(PathOf("profile_name.text"), "Ana");
+    ReplaceFile(PathOf("profile_pic.png"), "picture");
+    ReplaceFile(PathOf(own.back()), "photo");
+    Start({"--progress", "2_1"});
+    DataController::Instance().SaveData();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : ListFiles(folder.Path())) before[name] = ReadFile(PathOf(name)).value();
+    for (const char* name : {"data.dat", "settings.json", "device_id"})
+        ASSERT_TRUE(before.contains(name)) << name;
+
+    Play("wait 6");
+    EXPECT_EQ(ReadFile(PathOf("poster.png")), creative);
+    EXPECT_THAT(RequestsTo("creatives.invalid"), testing::SizeIs(1));
+    for (const auto& [name, bytes] : before) {
+        const std::optional<std::string> now = ReadFile(PathOf(name));
+        ASSERT_TRUE(now) << name << " is gone";
+        if (name != "preferences.json" && name != ZubAdsController::fileName)
+            EXPECT_TRUE(*now == bytes) << name << " was changed";
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file() && entry.path().filename() != "poster.png")
+            EXPECT_TRUE(ReadFile(entry.path()) != creative) << entry.path() << " holds the creative";
+    }
+    EXPECT_FALSE(FileExists(folder.Path() + "/../outside.png"));
+    Start();
+    Play("reached 2_1");
 }
 
 TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterruptsThenGivesBackTheTime) {
