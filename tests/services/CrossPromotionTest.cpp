@@ -176,11 +176,14 @@ TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterrupts
     const Task<bool> watched = AdsController::Instance().WatchVideo();
     Play("until ZubVideoAds\nexpect 7\nwait 3\nunreachable ZubVideoAds.OnClickClose\nwait 4.5");
     EXPECT_EQ(TimeScale(), 0);
-    Play("tap ZubVideoAds.OnClickAds\npause\nresume\ntap ZubVideoAds.OnClickClose\ngone ZubVideoAds");
+    // Nothing here takes a store address, so the store's stand-in shows the game.
+    Play(
+        "tap ZubVideoAds.OnClickAds\nuntil StorePageSheet\nexpect com.velora.bloomyard\npause\nresume\n"
+        "tap StorePageSheet.OnClickClose\ntap ZubVideoAds.OnClickClose\ngone ZubVideoAds");
     ASSERT_TRUE(watched.IsDone());
     EXPECT_TRUE(watched.Result());
     EXPECT_EQ(TimeScale(), 1);
-    EXPECT_EQ(Use<Links>().Opened().back(), "market://details?id=com.velora.bloomyard");
+    EXPECT_TRUE(Use<Links>().Opened().empty());
 
     // Over a screen that had stopped time, the image and the video leave it stopped.
     const std::pair<std::string, std::function<void()>> views[] = {
@@ -200,13 +203,15 @@ TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterrupts
     EXPECT_THAT(Reports()[3], testing::AnyOf("1 7", "1 6"));
 }
 
-TEST_F(CrossPromotion, TheImagesButtonOpensTheGamesPageAndItsClickIsReportedOnTheReturn) {
+// Closing the store's stand-in is the return to the game.
+TEST_F(CrossPromotion, TheImagesButtonShowsTheGamesPageAndItsClickIsReportedOnTheReturn) {
     StartWithCreatives();
     Campaigns().ShowInterstitial();
     Play(
-        "until ZubInterstitialAds\ntap ZubInterstitialAds/Install\npause\nresume\n"
+        "until ZubInterstitialAds\ntap ZubInterstitialAds/Install\nuntil StorePageSheet\n"
+        "expect com.velora.bloomyard\nexpect market://details?id=com.velora.bloomyard\n"
+        "tap StorePageSheet.OnClickClose\ngone StorePageSheet\npause\nresume\n"
         "tap ZubInterstitialAds.OnClickClose\ngone ZubInterstitialAds");
-    EXPECT_EQ(Use<Links>().Opened().back(), "market://details?id=com.velora.bloomyard");
     ASSERT_EQ(Reports().size(), 2u);
     EXPECT_EQ(Reports()[1], "2 " + Reports()[0].substr(2));
 }
@@ -232,9 +237,11 @@ TEST_F(CrossPromotion, TheLobbyIconWaitsForItsLevelAndTheRemoteGate) {
     for (const auto& [progress, isShown] : {std::pair{"1_7", false}, {"1_20", true}}) {
         StartWithCreatives({"--progress", progress});
         Play(std::string("tap OnClickSplashPlayBtn\nready\ndismiss\n") +
-             (isShown ? "tap ZubAdsIcon.OnClickAds" : "unreachable ZubAdsIcon.OnClickAds"));
+             (isShown ? "expect More games\ntap ZubAdsIcon.OnClickAds\nuntil StorePageSheet\n"
+                        "expect com.velora.bloomyard\ntap StorePageSheet.OnClickClose\ngone StorePageSheet"
+                      : "unreachable ZubAdsIcon.OnClickAds"));
     }
-    EXPECT_THAT(Reports(), ElementsAre("1 1"));
+    EXPECT_THAT(Reports(), ElementsAre("1 1", "2 1"));
 }
 
 }  // namespace
