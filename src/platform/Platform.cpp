@@ -12,6 +12,7 @@
 #include "platform/login/LoginSheet.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "platform/store/StoreButton.h"
+#include "platform/store/StorePageSheet.h"
 
 namespace lumen {
 
@@ -25,7 +26,7 @@ void StartPlatform(const std::string& servicesUrl) {
     app.Provide<AssetBundles>(assets + "/bundles", DataPath("bundles"));
 
     Registry& registry = Use<Registry>();
-    registry.Add<AdSheet, LoginSheet, ShareSheet, StoreSheet, StoreButton>();
+    registry.Add<AdSheet, LoginSheet, ShareSheet, StoreSheet, StorePageSheet, StoreButton>();
     registry.Add<NotificationsManager>();
 }
 

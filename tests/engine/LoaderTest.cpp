@@ -1,4 +1,5 @@
 #include "engine/content/Blueprints.h"
+#include "engine/core/Strings.h"
 #include "engine/system/Files.h"
 #include "support/EngineTest.h"
 
@@ -145,6 +146,35 @@ TEST_F(Storage, AStoredNumberThatItsKindCannotHoldIsLeftOut) {
     EXPECT_FALSE(Prefs().HasKey("big"));
     EXPECT_EQ(Prefs().GetInt("count"), 5);
     EXPECT_EQ(Prefs().GetFloat("half"), 0.5f);
+}
+
+// The system would stop at the NUL and act on settings.json itself.
+TEST_F(Storage, APathWithAControlCharacterIsRefusedBeforeAnythingIsTouchedAndLoggedWrittenOut) {
+    using namespace std::string_literals;
+    std::vector<std::string> logged;
+    Log::Listen([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+    const std::string settings = DataPath("settings.json");
+    ReplaceFile(settings, "{}");
+    const std::pair<std::string, const char*> paths[] = {{settings + "\0.png"s, "settings.json\\x00.png"},
+                                                         {settings + "\r\n", "settings.json\\x0d\\x0a"},
+                                                         {settings + "\x1b[2J", "settings.json\\x1b[2J"},
+                                                         {settings + "\u0085", "settings.json\\u0085"}};
+    for (const auto& [path, written] : paths) {
+        logged.clear();
+        EXPECT_FALSE(ReplaceFile(path, "bytes"));
+        EXPECT_FALSE(SetFileAside(path));
+        EXPECT_FALSE(RemoveFile(path));
+        EXPECT_FALSE(ReadFile(path));
+        EXPECT_FALSE(FileExists(path));
+        EXPECT_THAT(ListFiles(path), testing::IsEmpty());
+        EXPECT_EQ(ReadFile(settings), "{}");
+        ASSERT_EQ(logged.size(), 6u) << written;
+        EXPECT_THAT(logged.front(), HasSubstr(written));
+        for (const std::string& line : logged) EXPECT_FALSE(HasControlCharacter(line)) << line;
+    }
+    Log::Listen({});
+    EXPECT_EQ(ListFiles(folder.Path()), (std::vector<std::string>{".lock", "settings.json"}));
+    EXPECT_TRUE(ReplaceFile(DataPath("ホテル.json"), "{}")) << "other characters are no control ones";
 }
 
 TEST_F(Storage, AFolderThatIsHeldOrCannotBeWrittenIsRefused) {

@@ -229,5 +229,30 @@ TEST_F(Account, TheOtherLoginKeepsItsCredentialsSecretAndIsDroppedWhenNoLongerKn
     EXPECT_FALSE(AppleSignInController::IsLoggedIn());
 }
 
+// A token comes back in the reply, so asking for one over plain http to another machine is refused.
+TEST_F(Account, NeitherLoginAsksForATokenOverPlainHttpToAnotherMachine) {
+    ReplaceFile(PathOf("settings.json"), R"({"servers": {"login": "http://login.example.com"}})");
+    server = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("login.example.com") == std::string::npos) return {};
+        return HttpResponse{200, R"({"user": "u1", "token": "token1", "code": "code1"})"};
+    };
+    Start({"--platform", "IOS", "--progress", "1_9"});
+    Play("tap OnClickSplashPlayBtn\nready");
+    SignInAs("ana");
+    Play(std::string("expect ") + facebookFailure);
+    DoubleTap();
+    Play("ready");
+    AppleSignInController::Instance().LoginWithAppleIdAndFirebase();
+    Play(
+        "until LoginSheet\ntype bo\ntap LoginSheet.OnClickConfirm\n"
+        "expect Failed to log in using Apple ID . Try again later\n"
+        "expect Refused to send a credential without https");
+
+    EXPECT_TRUE(RequestsTo("login.example.com").empty());
+    EXPECT_EQ(Logged("The social login failed: Refused to send a credential without https"), 1);
+    EXPECT_FALSE(AccountTransactionController::IsLoggedIn());
+    EXPECT_TRUE(Secrets().empty());
+}
+
 }  // namespace
 }  // namespace lumen

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "backend/ads/ZenqAds.h"
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
 #include "foundation/Foundation.h"
@@ -86,16 +89,101 @@ TEST_F(CrossPromotion, ARepliedNameNeverReplacesAFileOfTheGameAndAnOddTypeIsSkip
     EXPECT_TRUE(Campaigns().IsInterstitialAdsReady());
 }
 
+// The reader turns "\u0000" into a real NUL, at which a path handed to the system would end: a name that is
+// fine up to it could otherwise name any file of the data folder.
+TEST_F(CrossPromotion, AHostileNameIsNeverACreativeAndTheGamesOwnFilesStayAsTheyWere) {
+    using namespace std::string_literals;
+    std::vector<std::string> hostile = {"promo\0icon.png"s,
+                                        "promo_icon.png\0"s,
+                                        "promo\r\nicon.png",
+                                        "promo\x1b[2Jicon.png",
+                                        "..",
+                                        "../outside.png",
+                                        "sub/poster.png",
+                                        "sub\\poster.png",
+                                        ".poster.png",
+                                        std::string(296, 'a') + ".png"};
+    const std::vector<std::string> own = {"data.dat",
+                                          "settings.json",
+                                          "preferences.json",
+                                          "device_id",
+                                          "notifications.json",
+                                          "remote_config.json",
+                                          "ads_data.dat",
+                                          ZubAdsController::fileName,
+                                          "profile_name.text",
+                                          "profile_pic.png",
+                                          "Pellwick-Screenshot639000000000000000.png"};
+    for (const std::string& name : own) {
+        hostile.push_back(name);
+        hostile.push_back(name + "\0.png"s);
+    }
+    for (const std::string& name : hostile) {
+        EXPECT_FALSE(ZubAdsController::IsCreativeName(name)) << testing::PrintToString(name);
+        EXPECT_FALSE((Zenq::AdsItem{1, "", name, ""}.HasSafeName())) << testing::PrintToString(name);
+    }
+    EXPECT_TRUE(ZubAdsController::IsCreativeName("poster.png"));
+    EXPECT_TRUE((Zenq::AdsItem{1, "", "poster.png", ""}.HasSafeName()));
+
+    // Served for real, they fetch nothing; the one plain name is fetched and the rest of the folder is
+    // untouched.
+    Json images = Json::array();
+    for (size_t index = 0; index < hostile.size(); ++index)
+        images.push_back({{"type", "4"},
+                          {"url", fmt::format("http://creatives.invalid/x/{}", index)},
+                          {"name", hostile[index]}});
+    images.push_back({{"type", "4"}, {"url", "http://creatives.invalid/poster"}, {"name", "poster.png"}});
+    const std::string reply = DumpJson(
+        {{"code", 200}, {"result", {{{"id", "c1"}, {"targetUrl", ""}, {"time", 5}, {"arrImages", images}}}}});
+    ASSERT_THAT(reply, HasSubstr(R"(settings.json\u0000.png)"));
+    constexpr const char* creative = "a hostile creative";
+    server = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("/api/camp/get") != std::string::npos) return HttpResponse{200, reply};
+        if (request.url.find("creatives.invalid") != std::string::npos)
+            return HttpResponse{200, creative, "image/png"};
+        return {};
+    };
+    ReplaceFile(PathOf("profile_name.text"), "Ana");
+    ReplaceFile(PathOf("profile_pic.png"), "picture");
+    ReplaceFile(PathOf(own.back()), "photo");
+    Start({"--progress", "2_1"});
+    DataController::Instance().SaveData();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : ListFiles(folder.Path())) before[name] = ReadFile(PathOf(name)).value();
+    for (const char* name : {"data.dat", "settings.json", "device_id"})
+        ASSERT_TRUE(before.contains(name)) << name;
+
+    Play("wait 6");
+    EXPECT_EQ(ReadFile(PathOf("poster.png")), creative);
+    EXPECT_THAT(RequestsTo("creatives.invalid"), testing::SizeIs(1));
+    for (const auto& [name, bytes] : before) {
+        const std::optional<std::string> now = ReadFile(PathOf(name));
+        ASSERT_TRUE(now) << name << " is gone";
+        if (name != "preferences.json" && name != ZubAdsController::fileName)
+            EXPECT_TRUE(*now == bytes) << name << " was changed";
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file() && entry.path().filename() != "poster.png")
+            EXPECT_TRUE(ReadFile(entry.path()) != creative) << entry.path() << " holds the creative";
+    }
+    EXPECT_FALSE(FileExists(folder.Path() + "/../outside.png"));
+    Start();
+    Play("reached 2_1");
+}
+
 TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterruptsThenGivesBackTheTime) {
     StartWithCreatives({"--progress", "1_9"});
     const Task<bool> watched = AdsController::Instance().WatchVideo();
     Play("until ZubVideoAds\nexpect 7\nwait 3\nunreachable ZubVideoAds.OnClickClose\nwait 4.5");
     EXPECT_EQ(TimeScale(), 0);
-    Play("tap ZubVideoAds.OnClickAds\npause\nresume\ntap ZubVideoAds.OnClickClose\ngone ZubVideoAds");
+    // Nothing here takes a store address, so the store's stand-in shows the game.
+    Play(
+        "tap ZubVideoAds.OnClickAds\nuntil StorePageSheet\nexpect com.velora.bloomyard\npause\nresume\n"
+        "tap StorePageSheet.OnClickClose\ntap ZubVideoAds.OnClickClose\ngone ZubVideoAds");
     ASSERT_TRUE(watched.IsDone());
     EXPECT_TRUE(watched.Result());
     EXPECT_EQ(TimeScale(), 1);
-    EXPECT_EQ(Use<Links>().Opened().back(), "market://details?id=com.velora.bloomyard");
+    EXPECT_TRUE(Use<Links>().Opened().empty());
 
     // Over a screen that had stopped time, the image and the video leave it stopped.
     const std::pair<std::string, std::function<void()>> views[] = {
@@ -115,13 +203,15 @@ TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterrupts
     EXPECT_THAT(Reports()[3], testing::AnyOf("1 7", "1 6"));
 }
 
-TEST_F(CrossPromotion, TheImagesButtonOpensTheGamesPageAndItsClickIsReportedOnTheReturn) {
+// Closing the store's stand-in is the return to the game.
+TEST_F(CrossPromotion, TheImagesButtonShowsTheGamesPageAndItsClickIsReportedOnTheReturn) {
     StartWithCreatives();
     Campaigns().ShowInterstitial();
     Play(
-        "until ZubInterstitialAds\ntap ZubInterstitialAds/Install\npause\nresume\n"
+        "until ZubInterstitialAds\ntap ZubInterstitialAds/Install\nuntil StorePageSheet\n"
+        "expect com.velora.bloomyard\nexpect market://details?id=com.velora.bloomyard\n"
+        "tap StorePageSheet.OnClickClose\ngone StorePageSheet\npause\nresume\n"
         "tap ZubInterstitialAds.OnClickClose\ngone ZubInterstitialAds");
-    EXPECT_EQ(Use<Links>().Opened().back(), "market://details?id=com.velora.bloomyard");
     ASSERT_EQ(Reports().size(), 2u);
     EXPECT_EQ(Reports()[1], "2 " + Reports()[0].substr(2));
 }
@@ -147,9 +237,11 @@ TEST_F(CrossPromotion, TheLobbyIconWaitsForItsLevelAndTheRemoteGate) {
     for (const auto& [progress, isShown] : {std::pair{"1_7", false}, {"1_20", true}}) {
         StartWithCreatives({"--progress", progress});
         Play(std::string("tap OnClickSplashPlayBtn\nready\ndismiss\n") +
-             (isShown ? "tap ZubAdsIcon.OnClickAds" : "unreachable ZubAdsIcon.OnClickAds"));
+             (isShown ? "expect More games\ntap ZubAdsIcon.OnClickAds\nuntil StorePageSheet\n"
+                        "expect com.velora.bloomyard\ntap StorePageSheet.OnClickClose\ngone StorePageSheet"
+                      : "unreachable ZubAdsIcon.OnClickAds"));
     }
-    EXPECT_THAT(Reports(), ElementsAre("1 1"));
+    EXPECT_THAT(Reports(), ElementsAre("1 1", "2 1"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/draw/Screen.h"
 #include "engine/system/Files.h"
+#include "platform/FileNames.h"
 
 namespace lumen::Zenq {
 
@@ -54,8 +55,7 @@ bool IsPortrait() {
 }
 
 bool AdsItem::HasSafeName() const {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
+    return IsPlainFileName(name) && name.find(':') == std::string::npos;
 }
 
 bool AdsItem::IsAdsAvaiable(const std::string& adsFolder) const {

@@ -49,7 +49,7 @@ struct AdsItem {
     /// What a tap opens.
     std::string installLink;
 
-    /// A plain file name, which can neither leave the creatives folder nor name it.
+    /// A plain file name from outside, which can neither leave the creatives folder nor name it, and no ":".
     bool HasSafeName() const;
     /// Its file is in the creatives folder already.
     bool IsAdsAvaiable(const std::string& adsFolder) const;

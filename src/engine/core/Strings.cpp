@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/core.h>
 #include <utf8.h>
 
 namespace lumen {
@@ -46,6 +47,43 @@ std::string ReplaceAll(std::string text, std::string_view what, std::string_view
         text.replace(at, what.size(), with);
     }
     return text;
+}
+
+namespace {
+
+bool IsC0OrDelete(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f;
+}
+
+/// U+0080 to U+009F, which UTF-8 writes as 0xC2 and a byte from 0x80 to 0x9F.
+bool IsC1At(std::string_view text, size_t at) {
+    return static_cast<unsigned char>(text[at]) == 0xc2 && at + 1 < text.size() &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+}
+
+}  // namespace
+
+bool HasControlCharacter(std::string_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (IsC0OrDelete(text[at]) || IsC1At(text, at)) return true;
+    }
+    return false;
+}
+
+std::string EscapeControls(std::string_view text) {
+    std::string escaped;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (IsC0OrDelete(text[at])) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else if (IsC1At(text, at)) {
+            escaped += fmt::format("\\u00{:02x}", static_cast<unsigned char>(text[++at]));
+        } else {
+            escaped += text[at];
+        }
+    }
+    return escaped;
 }
 
 std::string ToLower(std::string text) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace lumen {
 namespace {
@@ -27,13 +28,22 @@ bool WriteAndFlush(int file, std::string_view bytes) {
     return fsync(file) == 0;
 }
 
+/// The system would end a path at a NUL and take the rest for another file, and no other control character
+/// belongs in a name: such a path is refused whole, and named in the log with those characters written out.
+bool IsRefused(const std::string& path, std::string_view doing) {
+    if (!HasControlCharacter(path)) return false;
+    Log::Error("Refused to {} \"{}\": the path holds a control character", doing, EscapeControls(path));
+    return true;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
-    return access(path.c_str(), F_OK) == 0;
+    return !IsRefused(path, "look for") && access(path.c_str(), F_OK) == 0;
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
+    if (IsRefused(path, "read")) return {};
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return {};
     std::string bytes;
@@ -48,6 +58,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    if (IsRefused(path, "write")) return false;
     // The rename would put a file in the place of a device, a pipe or a folder, as of "/dev/null".
     if (struct stat existing{}; stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         Log::Error("Could not write {}: it is not a file", path);
@@ -68,6 +79,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
 }
 
 bool SetFileAside(const std::string& path) {
+    if (IsRefused(path, "set aside")) return false;
     std::string aside = path + ".unreadable";
     for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable{}", path, number);
     if (rename(path.c_str(), aside.c_str()) != 0) {
@@ -79,11 +91,12 @@ bool SetFileAside(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) {
-    return unlink(path.c_str()) == 0;
+    return !IsRefused(path, "remove") && unlink(path.c_str()) == 0;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
     std::vector<std::string> names;
+    if (IsRefused(folder, "list")) return names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (entry.is_regular_file(error) && entry.path().extension() != temporarySuffix) {

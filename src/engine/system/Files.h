@@ -7,6 +7,9 @@
 
 namespace lumen {
 
+// Each of these refuses a path that holds a control character, a NUL above all, and touches nothing: the
+// refusal is logged with the path written out safely.
+
 bool FileExists(const std::string& path);
 
 /// The file's bytes, or none when it cannot be read.

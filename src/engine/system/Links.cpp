@@ -1,6 +1,7 @@
 #include "engine/system/Links.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <SDL.h>
@@ -9,17 +10,78 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
 
 namespace lumen {
+namespace {
+
+constexpr std::string_view storeScheme = "market://";
+/// How the desktop's lists of programs by kind name the one for market addresses.
+constexpr std::string_view storeHandler = "x-scheme-handler/market=";
+
+bool IsPlain(const std::string& url) {
+    return std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' '; });
+}
+
+/// The folders of a list such as XDG_DATA_DIRS, or the fallback's when it is unset.
+std::vector<std::string> FoldersOf(const char* variable, const std::string& fallback) {
+    const char* value = std::getenv(variable);
+    std::vector<std::string> folders;
+    for (const std::string& folder : Split(value && *value ? value : fallback, ':')) {
+        if (folder.starts_with('/')) folders.push_back(folder);
+    }
+    return folders;
+}
+
+/// Whether a list of the desktop's programs by kind names one for market addresses, other than to take it
+/// away.
+bool NamesStoreProgram(const std::string& list) {
+    bool isRemoval = false;
+    for (const std::string& line : Split(list, '\n')) {
+        const std::string_view entry = Trim(line);
+        if (entry.starts_with('[')) isRemoval = entry == "[Removed Associations]";
+        if (!isRemoval && entry.starts_with(storeHandler) && entry.size() > storeHandler.size()) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool Links::Open(const std::string& url) {
-    constexpr std::string_view schemes[] = {"http://", "https://", "mailto:", "market://"};
+    constexpr std::string_view schemes[] = {"http://", "https://", "mailto:", storeScheme};
     const std::string lower = ToLower(url);
     const bool isKnown = std::ranges::any_of(schemes, [&](auto scheme) { return lower.starts_with(scheme); });
-    const bool isPlain = std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' '; });
-    if (isKnown && isPlain) return Launch(url);
+    if (isKnown && IsPlain(url)) return Launch(url);
     Log::Warning("Refused to open a link that is not a web, mail or store address");
     return false;
+}
+
+bool Links::IsStoreAddress(const std::string& url) {
+    return ToLower(url).starts_with(storeScheme) && IsPlain(url);
+}
+
+bool Links::HasStoreProgram() {
+    if (!App().Options().hasWindow) return false;
+    if (hasStoreProgram) return *hasStoreProgram;
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home ? home : "";
+    std::vector<std::string> lists;
+    for (const std::string& folder : FoldersOf("XDG_CONFIG_HOME", homeFolder + "/.config"))
+        lists.push_back(folder + "/mimeapps.list");
+    for (const std::string& folder : FoldersOf("XDG_CONFIG_DIRS", "/etc/xdg"))
+        lists.push_back(folder + "/mimeapps.list");
+    std::vector<std::string> dataFolders = FoldersOf("XDG_DATA_HOME", homeFolder + "/.local/share");
+    std::ranges::move(FoldersOf("XDG_DATA_DIRS", "/usr/local/share:/usr/share"),
+                      std::back_inserter(dataFolders));
+    for (const std::string& folder : dataFolders) {
+        lists.push_back(folder + "/applications/mimeapps.list");
+        lists.push_back(folder + "/applications/mimeinfo.cache");
+    }
+    hasStoreProgram = std::ranges::any_of(lists, [](const std::string& path) {
+        const auto list = ReadFile(path);
+        return list && NamesStoreProgram(*list);
+    });
+    return *hasStoreProgram;
 }
 
 bool Links::OpenDataFile(const std::string& path) {

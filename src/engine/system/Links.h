@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@ public:
     /// Opens an http, https, mailto or market address; any other is logged and refused.
     bool Open(const std::string& url);
 
+    /// A market address that `Open` takes.
+    static bool IsStoreAddress(const std::string& url);
+    /// Whether the desktop names a program for market addresses, as a phone has its store; a desktop seldom
+    /// does. A run without a window has none.
+    bool HasStoreProgram();
+
     /// Shows a file that the game itself wrote to the data folder.
     bool OpenDataFile(const std::string& path);
 
@@ -20,6 +27,7 @@ private:
     bool Launch(const std::string& address);
 
     std::vector<std::string> opened;
+    std::optional<bool> hasStoreProgram;
 };
 
 bool OpenUrl(const std::string& url);

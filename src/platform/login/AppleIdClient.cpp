@@ -58,8 +58,11 @@ Task<AppleIdClient::LoginResult> AppleIdClient::QuickLogin(std::string nonce) {
 }
 
 Task<AppleIdClient::LoginResult> AppleIdClient::Issue(std::string account, std::string nonce) {
-    const HttpResponse response = co_await Use<HttpClient>().Send(HttpRequest::PostJson(
-        LoginAddress("/token"), DumpJson({{"provider", provider}, {"account", account}, {"nonce", nonce}})));
+    HttpRequest request = HttpRequest::PostJson(
+        LoginAddress("/token"), DumpJson({{"provider", provider}, {"account", account}, {"nonce", nonce}}));
+    // The reply is the credential: it may come only over https, or from this machine.
+    request.carriesCredential = true;
+    const HttpResponse response = co_await Use<HttpClient>().Send(std::move(request));
     const Json reply = ParseJsonOrNull(response.body);
     Credential credential{JsonMember<std::string>(reply, "user"), JsonMember<std::string>(reply, "token"),
                           JsonMember<std::string>(reply, "code")};

@@ -54,6 +54,8 @@ Task<bool> SocialLogin::LogIn(std::vector<std::string> readPermissions) {
     HttpRequest request = HttpRequest::PostJson(
         LoginAddress("/token"),
         DumpJson({{"provider", provider}, {"account", *account}, {"scope", Join(readPermissions, ",")}}));
+    // The reply is the token: it may come only over https, or from this machine.
+    request.carriesCredential = true;
     const HttpResponse response = co_await Use<HttpClient>().Send(std::move(request));
     const Json reply = ParseJsonOrNull(response.body);
     const auto token = JsonMember<std::string>(reply, "token");

@@ -4,6 +4,7 @@
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 #include "platform/Device.h"
+#include "platform/FileNames.h"
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/http/HttpClient.h"
@@ -45,11 +46,6 @@ LUMEN_JSON_RECORD(AdsCampaignStatus, appId, deviceId, campId, os, act, type)
 constexpr double startDelay = 4;
 constexpr const char* GET_ADS_LIST_URL = "/api/camp/get";
 constexpr const char* UPDATE_CAMP_URL = "/api/camp/update";
-/// What a creative's file may be; anything else could be taken for one of the game's own files.
-constexpr std::array creativeKinds = {".png", ".jpg", ".jpeg", ".mp4"};
-/// The game's own files of those kinds: the profile picture, and the room photos by their prefix.
-constexpr std::array ownFiles = {"profile_pic.png"};
-constexpr std::array ownPrefixes = {"Pellwick-Screenshot"};
 
 int OsNumber() {
     return App().Options().platform == Platform::Android ? 1 : 2;
@@ -87,13 +83,7 @@ void ZubAdsController::OnRegistration() {
 }
 
 bool ZubAdsController::IsCreativeName(const std::string& name) {
-    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != name.npos ||
-        name.find("..") != name.npos)
-        return false;
-    if (std::ranges::find(ownFiles, name) != ownFiles.end() ||
-        std::ranges::any_of(ownPrefixes, [&](const char* prefix) { return name.starts_with(prefix); }))
-        return false;
-    return std::ranges::any_of(creativeKinds, [&](const char* kind) { return name.ends_with(kind); });
+    return IsCreativeFileName(name);
 }
 
 std::string ZubAdsController::CachePath(const AdsElement& element) {

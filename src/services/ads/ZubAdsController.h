@@ -58,7 +58,8 @@ public:
     [[noreturn]] static void LoadInterstitial();
     [[noreturn]] static void LoadRewardedVideo();
 
-    /// Whether `name` may be a creative's cache file: a plain name that none of the game's own files has.
+    /// Whether `name` may be a creative's cache file: a plain name of a picture or a video that none of the
+    /// game's own files has.
     static bool IsCreativeName(const std::string& name);
     /// The creative's file, or empty for a name that may not be one.
     static std::string CachePath(const AdsElement& element);

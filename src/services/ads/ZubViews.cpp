@@ -6,6 +6,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
 #include "foundation/Foundation.h"
+#include "platform/store/StorePageSheet.h"
 
 namespace lumen {
 namespace {
@@ -23,6 +24,17 @@ std::optional<Sprite> PictureOf(const AdsElement& element) {
     return Sprite::FromBitmap(std::move(*bitmap));
 }
 
+/// The picture of the campaign's icon, for a creative of any kind.
+std::optional<Sprite> IconOf(const AdsElement& element) {
+    const auto* campaigns = ZubAdsController::TryInstance();
+    if (!campaigns) return {};
+    for (const AdsElement& icon : campaigns->GetAdsElementWithType("1")) {
+        if (icon.id != element.id) continue;
+        if (auto picture = PictureOf(icon)) return picture;
+    }
+    return {};
+}
+
 void Report(const AdsElement& element, int act) {
     if (auto* campaigns = ZubAdsController::TryInstance())
         campaigns->UpdateAdsCampaign(element.id, act, ParseInt(element.type).value_or(0));
@@ -35,10 +47,17 @@ void ZubView::Describe(Description& d) {
     d.Handler("OnClickAds", &ZubView::OnClickAds);
 }
 
-// Links open only as the platform allows: http, https, mailto and market addresses.
+// Links open only as the platform allows: http, https, mailto and market addresses. Where no program takes a
+// store address, as on most desktops, the store's stand-in shows the game instead, and closing it is the
+// return to the game.
 void ZubView::OnClickAds() {
     shouldUpdateAdsStatus = true;
-    Use<Links>().Open(adsData.targetUrl);
+    Links& links = Use<Links>();
+    if (!Links::IsStoreAddress(adsData.targetUrl) || links.HasStoreProgram()) {
+        links.Open(adsData.targetUrl);
+        return;
+    }
+    StorePageSheet::Show(adsData.targetUrl, IconOf(adsData), Guard([this] { OnApplicationPause(false); }));
 }
 
 void ZubView::OnApplicationPause(bool paused) {
