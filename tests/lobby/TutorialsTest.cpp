@@ -213,6 +213,8 @@ TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapp
         Send(KyxMessageType::OnCustomerCheckinFirst);
         Play("wait 3.1");
         EXPECT_TRUE(pointer.IsActive());
+        // It stands at the head of the line, wherever the scene has put the desk.
+        EXPECT_EQ(Vec2(hint->WorldPosition()), Vec2(FindObject("CheckInHead")->WorldPosition()));
         Play("wait 20");
         EXPECT_FALSE(pointer.IsActive());
     }
