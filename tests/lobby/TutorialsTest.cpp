@@ -275,7 +275,7 @@ const std::vector<std::string> opening = {
     "tap CustomerFactory.OnSelectCheckInLine\nwait 1",
     "tap RestRoom.OnSelectRoom\nwait 1",
     "tap CleanRoom.OnSelectRoom\nwait 1",
-    "tap RestRoom.OnSelectRoom\nwait 1",
+    "tap RestRoom.OnSelectRoom\nuntil Say/Tap 10",
     "tap GreetingTutorialState.OnClickChangeState\nautoplay\nuntil WinState\nwait 4",
     "tap WinState/Continue\nuntil LobbyState\nready\nuntil GreetingTutorialState 10",
     "tap GreetingTutorialState.OnClickChangeState\nwait 1",
