@@ -5,6 +5,7 @@
 #include "decoration/NotepadPanel.h"
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
+#include "lobby/widgets/SmallWidgets.h"
 #include "services/assets/DownloadAssetPanel.h"
 #include "services/audio/AudioController.h"
 
@@ -18,9 +19,8 @@ constexpr const char* seenRoomsKey = "RoomUnlock";
 
 void ItemTaskController::Describe(Description& d) {
     Component::Describe(d);
-    d.Field("txtDes", &ItemTaskController::txtDes);
+    d.Field("taskLine", &ItemTaskController::taskLine);
     d.Field("txtStar", &ItemTaskController::txtStar);
-    d.Field("icon", &ItemTaskController::icon);
     d.Field("imgCurrency", &ItemTaskController::imgCurrency);
     d.Field("downloadAssetPanelPrefab", &ItemTaskController::downloadAssetPanelPrefab);
     d.Field("doneSound", &ItemTaskController::doneSound);
@@ -33,8 +33,7 @@ void ItemTaskController::SetUpData(const FurnitureItem& furniture) {
     Owner().name = "TASK_" + item.ID;
     ItemID = item.ID;
     const FurnitureTask task = FurnitureTask::Of(ItemID);
-    icon->sprite = task.icon;
-    txtDes->SetText(task.description);
+    taskLine->SetData(task.icon, task.description);
     ShowPrice(item, *txtStar, *imgCurrency);
     isClick = false;
 }

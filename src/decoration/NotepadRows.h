@@ -9,6 +9,7 @@ namespace lumen {
 
 class DownloadAssetPanel;
 class Image;
+class SetDataImageText;
 class Text;
 
 /// A row of the to-do list: one piece of furniture that is ready to buy.
@@ -26,8 +27,10 @@ public:
     std::string ItemID;
 
 private:
-    Ref<Text> txtDes, txtStar;
-    Ref<Image> icon, imgCurrency;
+    /// What the piece asks for: its picture and its words.
+    Ref<SetDataImageText> taskLine;
+    Ref<Text> txtStar;
+    Ref<Image> imgCurrency;
     Template<DownloadAssetPanel> downloadAssetPanelPrefab;
     Sound doneSound;
 

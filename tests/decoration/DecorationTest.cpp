@@ -6,8 +6,10 @@
 #include "decoration/NotepadPanel.h"
 #include "decoration/NotepadRows.h"
 #include "engine/draw/Display.h"
+#include "engine/draw/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
+#include "engine/ui/Input.h"
 #include "foundation/Foundation.h"
 #include "support/GameTest.h"
 
@@ -168,6 +170,43 @@ TEST_F(Decoration, EverySlotOfEveryRoomHasAButtonThatNothingCovers) {
             Play("tap HideChangeFurniture\nwait 0.6");
         }
     }
+}
+
+TEST_F(Decoration, ATapOnAClearPartOfAPieceReachesThePieceDrawnBelowIt) {
+    EnterLobby([] { Furnish("CH1_ROOM0"); });
+    Play("wait 1");
+    std::vector<const Object*> pieces;
+    for (const ItemDecoController* slot : FindAll<ItemDecoController>())
+        pieces.push_back(slot->Owner().Find("Picture"));
+    // Where the rectangles of two pieces overlap, only taps that pass through the one in front reach both.
+    Use<Stage>().Collect();
+    int overlapsReachingBoth = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            const Rect both = WorldBoundsOf(*pieces[i]).Intersection(WorldBoundsOf(*pieces[j]));
+            if (both.IsEmpty()) continue;
+            constexpr int steps = 24;
+            bool reachesFirst = false, reachesSecond = false;
+            for (int x = 0; x < steps; ++x) {
+                for (int y = 0; y < steps; ++y) {
+                    const Object* hit = Input::TargetAt(both.At({(x + 0.5f) / steps, (y + 0.5f) / steps}));
+                    reachesFirst = reachesFirst || hit == pieces[i];
+                    reachesSecond = reachesSecond || hit == pieces[j];
+                }
+            }
+            overlapsReachingBoth += reachesFirst && reachesSecond;
+        }
+    }
+    EXPECT_GT(overlapsReachingBoth, 0);
+}
+
+TEST_F(Decoration, ATaskRowShowsThePictureAndWordsOfWhatThePieceAsksFor) {
+    EnterLobby();
+    Play("tap OnClickNotepad\nwait 1");
+    const ItemTaskController& row = *Deco().NotepadPanel->GetItemTaskControllerTutorial();
+    const FurnitureTask task = FurnitureTask::Of(row.ItemID);
+    EXPECT_EQ(row.Owner().Find("Card/Preview")->Get<Image>().sprite, task.icon);
+    EXPECT_EQ(row.Owner().Find("Card/Description")->Get<Text>().GetText(), task.description);
 }
 
 TEST_F(Decoration, APickedSkinIsKeptEvenWhenTheSheetIsCancelled) {

@@ -1,5 +1,7 @@
+#include "engine/draw/Particles.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/mainmenu/LevelEntry.h"
+#include "lobby/mainmenu/NewHotelPanel.h"
 #include "lobby/mainmenu/ProgressBox.h"
 #include "rewards/daily/RewardPanel.h"
 
@@ -90,6 +92,22 @@ TEST_F(Payout, TheLastLevelOfAHotelOpensTheNextOnlyOnce) {
     ArriveAfterWinning({1, 30});
     Play("wait 3\ngone RewardPanel 0");
     EXPECT_FALSE(Player().Data().HasMarker(20000));
+}
+
+TEST_F(Payout, TheNewHotelsNameComesInLetterByLetterAndThenTheConfettiFlies) {
+    Win({1, 30});
+    Play(takeTheBox);
+    Play("until NewHotelPanel");
+    const Object& panel = FindFirst<NewHotelPanel>()->Owner();
+    const Text& name = panel.Find("HotelName")->Get<Text>();
+    const Particles& confetti = panel.Find("ConfettiLeft")->Get<Particles>();
+    ASSERT_FALSE(name.characterTints.empty());
+    EXPECT_GT(name.characterTints.front().a, 0);
+    EXPECT_EQ(name.characterTints.back().a, 0);
+    EXPECT_FALSE(confetti.IsPlaying());
+    Play("wait 2");
+    EXPECT_TRUE(name.characterTints.empty());
+    EXPECT_TRUE(confetti.IsPlaying());
 }
 
 TEST_F(Payout, AnEarlierHotelStaysOnOfferButALockedOneNever) {

@@ -213,6 +213,8 @@ TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapp
         Send(KyxMessageType::OnCustomerCheckinFirst);
         Play("wait 3.1");
         EXPECT_TRUE(pointer.IsActive());
+        // It stands at the head of the line, wherever the scene has put the desk.
+        EXPECT_EQ(Vec2(hint->WorldPosition()), Vec2(FindObject("CheckInHead")->WorldPosition()));
         Play("wait 20");
         EXPECT_FALSE(pointer.IsActive());
     }
@@ -273,7 +275,7 @@ const std::vector<std::string> opening = {
     "tap CustomerFactory.OnSelectCheckInLine\nwait 1",
     "tap RestRoom.OnSelectRoom\nwait 1",
     "tap CleanRoom.OnSelectRoom\nwait 1",
-    "tap RestRoom.OnSelectRoom\nwait 1",
+    "tap RestRoom.OnSelectRoom\nuntil Say/Tap 10",
     "tap GreetingTutorialState.OnClickChangeState\nautoplay\nuntil WinState\nwait 4",
     "tap WinState/Continue\nuntil LobbyState\nready\nuntil GreetingTutorialState 10",
     "tap GreetingTutorialState.OnClickChangeState\nwait 1",

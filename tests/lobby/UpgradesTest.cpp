@@ -68,6 +68,16 @@ TEST_F(Upgrades, FinishingCostsAGemForEveryTwoMinutesBegun) {
     EXPECT_EQ(Player().GetItemLevel(room), 1);
 }
 
+TEST_F(Upgrades, TheBurstOfAFinishedUpgradeGoesWithTheScreen) {
+    Open(room);
+    Buy();
+    Play("tap OnClickFinish\nwait 0.1");
+    const Ref<Object> burst(FindObject("Item1010")->Find("Done"));
+    ASSERT_TRUE(burst);
+    Play("tap UpgradePanelState.OnClickClose\ngone UpgradePanelState 1");
+    EXPECT_FALSE(burst);
+}
+
 TEST_F(Upgrades, TwoQuickTapsSpendOnce) {
     Open(room);
     DoubleClick("Ready/Upgrade");

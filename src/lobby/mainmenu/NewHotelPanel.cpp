@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/Foundation.h"
 #include "lobby/panels/PanelState.h"
+#include "lobby/widgets/VertexRevealAnimation.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -10,6 +11,7 @@ namespace lumen {
 void NewHotelPanel::Describe(Description& d) {
     Component::Describe(d);
     d.Field("hotelName", &NewHotelPanel::hotelName);
+    d.Optional("nameReveal", &NewHotelPanel::nameReveal);
     d.Field("hotelIcon", &NewHotelPanel::hotelIcon);
     d.Field("hotelSprites", &NewHotelPanel::hotelSprites);
     d.Field("openClip", &NewHotelPanel::openClip);
@@ -27,6 +29,7 @@ void NewHotelPanel::Init(int hotelId, Callback onClose) {
     if (const HotelData* hotel = HotelDataController::Instance().GetHotelDataById(hotelId)) {
         hotelName->SetText(Localize(hotel->hotelName));
     }
+    if (nameReveal) nameReveal->StartAnimateVertexFadeInColors();
     hotelIcon->sprite = hotelSprites.at(std::max(0, hotelId - firstNewHotel));
     PlaySfx(openClip);
 }

@@ -9,6 +9,7 @@ namespace lumen {
 
 class Image;
 class Text;
+class VertexRevealAnimation;
 
 /// Announces a hotel that the player has just reached.
 class NewHotelPanel : public Component {
@@ -21,6 +22,8 @@ public:
 
 private:
     Ref<Text> hotelName;
+    /// Fades the name in once it is set.
+    Ref<VertexRevealAnimation> nameReveal;
     Ref<Image> hotelIcon;
     /// From the second hotel on.
     std::vector<Sprite> hotelSprites;
