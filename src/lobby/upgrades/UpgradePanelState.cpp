@@ -153,8 +153,7 @@ void UpgradePanelState::SelectElementWithId(int id) {
 }
 
 void UpgradePanelState::OnUpgradeApplied(int elementID) {
-    if (openNoCoinPanel) return;
-    OnClickElement(currentElement ? currentElement->elementID : elementID);
+    if (!openNoCoinPanel) OnClickElement(elementID);
 }
 
 void UpgradePanelState::OnClickElement(int elementID) {
