@@ -37,8 +37,9 @@ public:
     /// Null when there is none.
     UpgradeElement* GetElement(int elementID) const;
     void SelectElementWithId(int id);
-    /// Turns to the element whose upgrade has just been applied, unless the player is paying for the selected
-    /// one: the offer of missing coins upgrades whatever is selected when it is bought.
+    /// Turns to the element whose upgrade has just been applied. The selection stays while the player is
+    /// paying for it, since the offer of missing coins upgrades whatever is selected when it is bought, and
+    /// while a tutorial is on, whose hand points at the selected item's upgrade button.
     void OnUpgradeApplied(int elementID);
 
     void OnClickUpgrade();
