@@ -47,11 +47,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
+std::optional<std::string> TryReplaceFile(const std::string& path, std::string_view bytes) {
     // The rename would put a file in the place of a device, a pipe or a folder, as of "/dev/null".
     if (struct stat existing{}; stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        Log::Error("Could not write {}: it is not a file", path);
-        return false;
+        return fmt::format("Could not write {}: it is not a file", path);
     }
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
@@ -60,11 +59,17 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool written = file >= 0 && WriteAndFlush(file, bytes);
     if (file >= 0) written = close(file) == 0 && written;
-    if (written && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (written && rename(temporary.c_str(), path.c_str()) == 0) return {};
 
-    Log::Error("Could not write {}: {}", path, std::strerror(errno));
+    std::string failure = fmt::format("Could not write {}: {}", path, std::strerror(errno));
     unlink(temporary.c_str());
-    return false;
+    return failure;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    const auto failure = TryReplaceFile(path, bytes);
+    if (failure) Log::Error("{}", *failure);
+    return !failure;
 }
 
 bool SetFileAside(const std::string& path) {
