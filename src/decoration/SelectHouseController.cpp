@@ -102,9 +102,10 @@ void SelectHouseController::OnRoomCentred(int index) const {
 }
 
 void SelectHouseController::OnSelectRoom(const std::string& roomId) const {
-    const bool isUnlocked = DataController::Instance().IsUnlockRoom(roomId);
+    // A locked room is described as any other: its tap says that it is locked.
     txtRoomName->SetKey("NAME_" + roomId);
-    txtRoomDes->SetKey(isUnlocked ? "DES_" + roomId : "deco_room_locked");
+    txtRoomDes->Owner().Parent()->SetActive(true);
+    txtRoomDes->SetKey("DES_" + roomId);
     AniDetailPanel->PlayFrom("Appear");
 }
 

@@ -28,7 +28,7 @@ public:
 
     /// A locked house only gets the marker: the list keeps what it showed.
     void OnSelectHouse(int id);
-    /// Shows the room's name and description below the list, or that it is locked.
+    /// Shows the room's name and description below the list, whether or not it is locked.
     void OnSelectRoom(const std::string& roomId) const;
     void OnRoomCentred(int index) const;
     void OnBtnEnterClick(const std::string& roomId);

@@ -50,6 +50,20 @@ TEST_F(ZenqStart, ADecoyStandsInUntilARealClientComesAndNoSecondRuns) {
     EXPECT_THAT(RequestsTo(loginPath), IsEmpty());
 }
 
+TEST_F(ZenqStart, WithoutAnAppIdTheGamesImpressionsStillReachTheFiles) {
+    UseSettings("{}");
+    Start();
+    EXPECT_TRUE(FindObject("Zenq Decoy"));
+    ZenqAnalytics::AdImpressionLog("1_3", AdPlatform::Applovin, "studio", "rewarded_video", 0.02);
+    Play("wait 6");
+    EXPECT_THAT(Queue(), IsEmpty());
+    std::string written;
+    for (const std::string& file : FilesIn("EventData"))
+        written += ReadFile(PathOf("EventData/" + file)).value_or("");
+    EXPECT_THAT(written, HasSubstr("ad_impression_log"));
+    EXPECT_THAT(RequestsTo(loginPath), IsEmpty());
+}
+
 TEST_F(ZenqStart, AConfigurationReplacesOnlyWhatItHasASoundValueFor) {
     answers[configPath] = {
         200, R"({"domains":{"sso":"","game":"ftp://x","zenqAnalytic":"http://services.invalid/zenqDev"},

@@ -258,6 +258,18 @@ TEST_F(ZenqEventLog, AFailedLoginOfAnEarlierDayIsKeptUntilAServerAnswers) {
     EXPECT_THAT(FilesIn("LoginData"), IsEmpty());
 }
 
+TEST_F(ZenqEventLog, ALoginRecordThatCannotBeWrittenSaysWhy) {
+    answers[loginPath] = {503};
+    ReplaceFile(PathOf("LoginData"), "in the way");
+    Launch();
+    Play("wait 1");
+    const int failures = Logged("Write file Login error: ");
+    EXPECT_GE(failures, 1);
+    EXPECT_EQ(Logged("Write file Login error: Could not write " + PathOf("LoginData/2026-03-14.jsonl") +
+                     ": Not a directory"),
+              failures);
+}
+
 TEST_F(ZenqEventLog, ABrowserKeepsFailedPagesOnTheQueueAndWritesNoFile) {
     Settle({"--platform", "Browser"});
     answers[eventPath] = {503};

@@ -256,6 +256,8 @@ TEST_F(QueueTest, TheStallSellsOnlyWhatItShows) {
     EXPECT_TRUE(CustomerFactory::Instance().clerkCharacter->IsIdle());
     EXPECT_EQ(piecesShown(), 0);
 
+    // The stall's own tap restocks it; the chest takes none.
+    Play("unreachable OnSelectRefiller");
     RestockStall();
     const int full = MachineBase::RowOf(5150).count.at(0);
     EXPECT_EQ(piecesShown(), full);

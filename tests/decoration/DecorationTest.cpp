@@ -323,6 +323,18 @@ TEST_F(Decoration, ItemsPricedInGemsArePaidInGemsAndTwoGiftsCanFallDueAtOnce) {
     EXPECT_FALSE(Deco().isChangingFurniture);
 }
 
+TEST_F(Decoration, EveryRoomHasANameAndADescription) {
+    // The keys are made from the room ids, so that no screen's check finds them; the other languages are
+    // checked against English.
+    EnterLobby();
+    for (int house = 1; house <= houses; ++house) {
+        for (const DecoRoomData& room : DecoController::Instance().GetHouseDataDefault(house)->Rooms) {
+            for (const char* prefix : {"NAME_", "DES_"})
+                EXPECT_TRUE(Use<Localization>().HasKey(prefix + room.RoomID)) << prefix << room.RoomID;
+        }
+    }
+}
+
 TEST_F(Decoration, ARoomWithNoEntriesHasAnEmptyBar) {
     ConfigureRoom(R"("Furniture": [])");
     EnterLobby();

@@ -37,6 +37,23 @@ TEST(LevelClock, ShowsTwoDigitSecondsAndNothingNegative) {
     EXPECT_EQ(PlayState::ClockText(-1.5f), "0:00");
 }
 
+TEST_F(LevelScreensTest, TheTopBarPauseWindowAndCanvasFitTheScreensShape) {
+    for (const auto& [size, bar, window, canvas] : {std::tuple{"1024x768", 1.15f, 1.2f, 1.0f},
+                                                    {"1600x900", 1.0f, 1.0f, 1.0f},
+                                                    {"2560x1080", 1.0f, 1.0f, 0.969f}}) {
+        Start({"--progress", "1_17", "--size", size});
+        Play("level\nuntil PlayState\nwait 1");
+        const Object* topBar = FindObject("PlayState")->Find("TopBar");
+        ASSERT_TRUE(topBar);
+        EXPECT_FLOAT_EQ(topBar->scale.x, bar) << size;
+        EXPECT_NEAR(topBar->Parent()->scale.x, canvas, 0.001f) << size;
+        Play("tap PlayState.OnClickPause\nuntil PauseState");
+        const Object* pauseWindow = FindObject("PauseState")->Find("Window");
+        ASSERT_TRUE(pauseWindow);
+        EXPECT_FLOAT_EQ(pauseWindow->scale.x, window) << size;
+    }
+}
+
 TEST_F(LevelScreensTest, AVideoDoublesThePayoutThatTheLobbyGrants) {
     StartLevel({0, 1});
     Game().coinGain = 100;

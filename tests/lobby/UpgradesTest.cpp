@@ -159,13 +159,34 @@ TEST_F(Upgrades, ThePopupTakesThePlaceOfTheRetryPanelAndRaisesNoLevel) {
 
 TEST_F(Upgrades, ARecommendationOpensTheScreenOnItsItemOnce) {
     Hotels().hotelsData.at(0).upgradeRecommends = "4_1060_2";
-    // An upgrade that ran out while the screen was closed is applied there, and keeps the selection where
-    // the recommendation puts it.
+    // An upgrade that ran out while the screen was closed is applied there, and leaves the selection where
+    // the recommendation puts it while the hint points at the upgrade button.
     Player().SetItemTimeStamp(room, 1000);
     Play("tap LobbyState.OnClickPlay\nuntil UpgradePanelState 1\nwait 1.5");
     EXPECT_EQ(Player().GetItemLevel(room), 2);
     EXPECT_EQ(TextOf("Details/ItemName"), "Housekeeping");
     EXPECT_TRUE(Player().Data().HasMarker(1062));
+}
+
+TEST_F(Upgrades, TheItemWhoseUpgradeIsAppliedTakesTheSelection) {
+    // One that ran out while the screen was closed is applied as it opens, after the screen has chosen an
+    // item.
+    Player().SetItemTimeStamp(desk, 1000);
+    FindObject("SubCanvas")->Get<StateMachine>().ChangeState(2);
+    Play("wait 0.3");
+    EXPECT_EQ(TextOf("Details/ItemName"), "Juice Bar");
+    Play("wait 1");
+    EXPECT_EQ(Player().GetItemLevel(desk), 2);
+    EXPECT_EQ(TextOf("Details/ItemName"), "Reception Desk");
+
+    // One that runs out on screen while another item is shown.
+    Screen().SelectElementWithId(room);
+    Buy();
+    Screen().SelectElementWithId(juiceBar);
+    FindObject("Item1010")->Get<UpgradeElement>().waitTime = 0;
+    Play("wait 1");
+    EXPECT_EQ(Player().GetItemLevel(room), 2);
+    EXPECT_EQ(TextOf("Details/ItemName"), "Starfish Room");
 }
 
 TEST_F(Upgrades, AStationsRowsFollowItsKindAndLevel) {

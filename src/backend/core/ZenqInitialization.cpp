@@ -36,10 +36,10 @@ void ZenqInitialization::LoadSettings() {
 }
 
 void ZenqInitialization::OnRuntimeInitialized() {
-    if (Use<StartUp>().initialized) {
-        ZenqFacebookInfo::SetFacebookInfo();
-        ZenqIronsourceInfo::SetIronsourceInfo();
-    }
+    // Without settings these make a decoy client, whose runner takes what the game reports to the event files
+    // rather than leave it to pile up in memory.
+    ZenqFacebookInfo::SetFacebookInfo();
+    ZenqIronsourceInfo::SetIronsourceInfo();
     Contain("the start of the Zenq client", GetZenqConfig);
 }
 

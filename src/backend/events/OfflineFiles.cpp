@@ -143,8 +143,8 @@ bool SaveLoginService::WriteFileSync(const std::string& applicationFolder, const
     const std::string path =
         fmt::format("{}/{}/{}", applicationFolder, Constants::LoginFolder, LoginFileOfToday());
     if (FileExists(path)) return true;
-    if (!ReplaceFile(path, DumpJson(loginInfo))) {
-        Log::Error("Write file Login error: {}", path);
+    if (const auto failure = TryReplaceFile(path, DumpJson(loginInfo))) {
+        Log::Error("Write file Login error: {}", *failure);
         return false;
     }
     Log::Info("WriteFileSync Login Success: {}", path);

@@ -30,10 +30,15 @@ bool WriteAndFlush(int file, std::string_view bytes) {
 
 /// The system would end a path at a NUL and take the rest for another file, and no other control character
 /// belongs in a name: such a path is refused whole, and named in the log with those characters written out.
+std::optional<std::string> RefusalOf(const std::string& path, std::string_view doing) {
+    if (!HasControlCharacter(path)) return {};
+    return fmt::format("Refused to {} \"{}\": the path holds a control character", doing, EscapeControls(path));
+}
+
 bool IsRefused(const std::string& path, std::string_view doing) {
-    if (!HasControlCharacter(path)) return false;
-    Log::Error("Refused to {} \"{}\": the path holds a control character", doing, EscapeControls(path));
-    return true;
+    const auto refusal = RefusalOf(path, doing);
+    if (refusal) Log::Error("{}", *refusal);
+    return refusal.has_value();
 }
 
 }  // namespace
@@ -57,12 +62,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-    if (IsRefused(path, "write")) return false;
+std::optional<std::string> TryReplaceFile(const std::string& path, std::string_view bytes) {
+    if (auto refusal = RefusalOf(path, "write")) return refusal;
     // The rename would put a file in the place of a device, a pipe or a folder, as of "/dev/null".
     if (struct stat existing{}; stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        Log::Error("Could not write {}: it is not a file", path);
-        return false;
+        return fmt::format("Could not write {}: it is not a file", path);
     }
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
@@ -71,11 +75,17 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool written = file >= 0 && WriteAndFlush(file, bytes);
     if (file >= 0) written = close(file) == 0 && written;
-    if (written && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (written && rename(temporary.c_str(), path.c_str()) == 0) return {};
 
-    Log::Error("Could not write {}: {}", path, std::strerror(errno));
+    std::string failure = fmt::format("Could not write {}: {}", path, std::strerror(errno));
     unlink(temporary.c_str());
-    return false;
+    return failure;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    const auto failure = TryReplaceFile(path, bytes);
+    if (failure) Log::Error("{}", *failure);
+    return !failure;
 }
 
 bool SetFileAside(const std::string& path) {

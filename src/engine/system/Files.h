@@ -19,6 +19,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// the old bytes or the new and never a part. Makes the folders above it. A failure is logged and
 /// leaves the old file as it was. What is at the path and not a file, as a device or a folder, is left alone.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
+/// The same, for a caller that reports a failure itself: it is not logged, and its message is returned. None
+/// when the file was written.
+std::optional<std::string> TryReplaceFile(const std::string& path, std::string_view bytes);
 
 /// Renames an unreadable file to a name that is not taken, so that nothing overwrites it.
 bool SetFileAside(const std::string& path);

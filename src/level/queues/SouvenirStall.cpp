@@ -87,7 +87,6 @@ void SouvenirRefillMachine::Describe(Description& d) {
     d.Field("souvenirStall", &SouvenirRefillMachine::souvenirStall);
     d.Optional("animator", &SouvenirRefillMachine::animator);
     d.Optional("refillClip", &SouvenirRefillMachine::refillClip);
-    d.Handler("OnSelectRefiller", &SouvenirRefillMachine::OnSelectRefiller);
 }
 
 bool SouvenirRefillMachine::CharacterHaveItem() const {

@@ -53,6 +53,7 @@ class SouvenirRefillMachine : public MachineBase {
 public:
     static void Describe(Description& d);
 
+    /// The stall's tap calls it; the chest has no tap of its own.
     void OnSelectRefiller();
     void Work() override;
     void CompleteWork() override;

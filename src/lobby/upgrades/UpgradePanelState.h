@@ -37,9 +37,9 @@ public:
     /// Null when there is none.
     UpgradeElement* GetElement(int elementID) const;
     void SelectElementWithId(int id);
-    /// Shows the element afresh when it is the selected one, or when none is. Another element keeps the
-    /// selection: an upgrade that was done while the screen was closed must not turn it away from the item
-    /// that a recommendation has just chosen, or from one that the player is paying for.
+    /// Turns to the element whose upgrade has just been applied. The selection stays while the player is
+    /// paying for it, since the offer of missing coins upgrades whatever is selected when it is bought, and
+    /// while a tutorial is on, whose hand points at the selected item's upgrade button.
     void OnUpgradeApplied(int elementID);
 
     void OnClickUpgrade();
