@@ -286,7 +286,8 @@ TEST_F(Decoration, ItemsPricedInGemsArePaidInGemsAndTwoGiftsCanFallDueAtOnce) {
 }
 
 TEST_F(Decoration, TheLobbysMenusStayAwayWhileTheRoomIsDecorated) {
-    ConfigureRoom(R"("NumberGift1": 1, "Gift1": [{"Key": "9000000", "Value": "7"}], "Furniture": [)"
+    ConfigureRoom(R"("NumberGift1": 1, "Gift1": [{"Key": "9000000", "Value": "7"}], )"
+                  R"("Gift2": [{"Key": "9000000", "Value": "30"}], "Furniture": [)"
                   R"({"ID": "CH1_ROOM0_ITEM0", "UnlockCost": {"Key": "0", "Value": "1"}}, )"
                   R"({"ID": "CH1_ROOM0_ITEM1", "UnlockCost": {"Key": "0", "Value": "1"}}])");
     EnterLobby();
@@ -313,6 +314,13 @@ TEST_F(Decoration, TheLobbysMenusStayAwayWhileTheRoomIsDecorated) {
     EXPECT_GT(FindObject("LobbyState")->Find("TopLeft")->ShownAlpha(), 0);
     Play("tap HideChangeFurniture\nwait 1");
     EXPECT_EQ(shown().size(), 7);
+    // Nor do they come over the room as it is completed from the decoration screen.
+    Play("tap OnClickDecoration\ntap CH1_ROOM0_ITEM1/Lock\ntap OnBtnPanelUnlockClick");
+    ConfirmFirstSkin();
+    TakeGift();
+    Play("wait 0.5");
+    EXPECT_FALSE(Deco().isChangingFurniture);
+    EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
 TEST_F(Decoration, ARoomWithNoEntriesHasAnEmptyBar) {

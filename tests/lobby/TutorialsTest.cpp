@@ -137,6 +137,8 @@ TEST_F(LevelTutorials, ARuleIsExplainedOnceInTheLifeOfASave) {
         Send(KyxMessageType::OnGameStart, given.conditions);
         EXPECT_EQ(Player().Data().HasMarker(9999901), given.fires);
         EXPECT_EQ(IsShown("NoThrow"), given.fires);
+        // Each of the other rules that this fired has its say first.
+        Play("wait 10.5");
     }
     Play("restart\nready\nlevel\nuntil GameController\nwait 1");
     Send(KyxMessageType::OnGameStart, std::vector{1});
