@@ -211,10 +211,14 @@ void DecoController::SuspendChangeFurniture(const std::string& furnitureId) cons
 }
 
 void DecoController::OnHide() {
+    LeaveChangeFurniture();
+    LobbyState::ShowAllMainMenuUI(false);
+}
+
+void DecoController::LeaveChangeFurniture() {
     constexpr float panelLeaves = 0.3f;
     BasePanel::OnHide();
     isChangingFurniture = false;
-    LobbyState::ShowAllMainMenuUI(false);
     dcr->HideChangeFurnitureItem();
     aniCFProgress->Play("MainMenuOff");
     modeHide = Tween::Call(*this, panelLeaves, [this] { goPanelChangeFurniture->SetActive(false); });

@@ -66,6 +66,8 @@ public:
     void SuspendChangeFurniture(const std::string& furnitureId) const;
     void HideChangeFurniture() { OnHide(); }
     void OnHide() override;
+    /// The same, but leaves the lobby's menus as they are.
+    void LeaveChangeFurniture();
     void ActiveChangeFurnitureItemButton(bool active) const;
 
     // After a placement

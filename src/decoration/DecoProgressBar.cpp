@@ -159,7 +159,8 @@ void DecoController::GrantGift(const std::vector<KeyValuePair>& gift, Callback o
 }
 
 Task<> DecoController::OnFinishReceiveFinalGift() {
-    if (isChangingFurniture) OnHide();
+    // The room's sequence keeps the lobby's menus away, until the next room is offered.
+    if (isChangingFurniture) LeaveChangeFurniture();
     SpawnBlockScreen();
     co_await RealSeconds(giftSettles);
     if (!IsAlive()) co_return;

@@ -11,6 +11,7 @@
 #include "engine/system/Links.h"
 #include "engine/ui/Input.h"
 #include "foundation/Foundation.h"
+#include "lobby/mainmenu/LobbyState.h"
 #include "support/GameTest.h"
 
 namespace lumen {
@@ -333,6 +334,44 @@ TEST_F(Decoration, EveryRoomHasANameAndADescription) {
                 EXPECT_TRUE(Use<Localization>().HasKey(prefix + room.RoomID)) << prefix << room.RoomID;
         }
     }
+}
+
+TEST_F(Decoration, TheLobbysMenusStayAwayWhileTheRoomIsDecorated) {
+    ConfigureRoom(R"("NumberGift1": 1, "Gift1": [{"Key": "9000000", "Value": "7"}], )"
+                  R"("Gift2": [{"Key": "9000000", "Value": "30"}], "Furniture": [)"
+                  R"({"ID": "CH1_ROOM0_ITEM0", "UnlockCost": {"Key": "0", "Value": "1"}}, )"
+                  R"({"ID": "CH1_ROOM0_ITEM1", "UnlockCost": {"Key": "0", "Value": "1"}}])");
+    EnterLobby();
+    const auto shown = [] {
+        std::vector<std::string> groups;
+        for (const char* name :
+             {"Left", "Right", "ButtonRight", "BottomLeft", "BottomRight", "TopRight", "Center"}) {
+            if (FindObject("LobbyState")->Find(name)->ShownAlpha() > 0) groups.emplace_back(name);
+        }
+        return groups;
+    };
+    // The first piece's gift is taken in the decoration screen, and the reward panel brings the side menus
+    // back as it goes; so do the other panels that may close meanwhile.
+    Play("set Star 5\ntap OnClickDecoration\ntap CH1_ROOM0_ITEM0/Lock\ntap OnBtnPanelUnlockClick");
+    ConfirmFirstSkin();
+    TakeGift();
+    Play("wait 1");
+    EXPECT_TRUE(Deco().isChangingFurniture);
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    LobbyState::ShowSideMenus();
+    LobbyState::ShowAllMainMenuUI(false);
+    Play("wait 1");
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    EXPECT_GT(FindObject("LobbyState")->Find("TopLeft")->ShownAlpha(), 0);
+    Play("tap HideChangeFurniture\nwait 1");
+    EXPECT_EQ(shown().size(), 7);
+    // Nor do they come over the room as it is completed from the decoration screen.
+    Play("tap OnClickDecoration\ntap CH1_ROOM0_ITEM1/Lock\ntap OnBtnPanelUnlockClick");
+    ConfirmFirstSkin();
+    TakeGift();
+    Play("wait 0.5");
+    EXPECT_FALSE(Deco().isChangingFurniture);
+    EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
 TEST_F(Decoration, ARoomWithNoEntriesHasAnEmptyBar) {

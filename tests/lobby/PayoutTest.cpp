@@ -37,6 +37,18 @@ TEST_F(Payout, AWinIsPaidOnceAndSavedAtOnce) {
                      stars + 1));
 }
 
+TEST_F(Payout, TheCoinsCountUpToTheBalanceWhileATutorialHoldsTheGame) {
+    Start({"--progress", "1_4"});
+    const int coins = Player().Coin();
+    ArriveAfterWinning({1, 4}, 135);
+    SetTimeScale(0);
+    Play("wait 2.5");
+    EXPECT_EQ(TextOf("LobbyState/Coins/Amount"), std::to_string(coins + 135));
+    EXPECT_EQ(FindObject("CoinProp"), nullptr);
+    Play("wait 2");
+    EXPECT_EQ(FindObject("Arrival"), nullptr);
+}
+
 TEST_F(Payout, AReplayLeavesTheBarWhereItWas) {
     Start({"--progress", "1_4"});
     ArriveAfterWinning({1, 2});

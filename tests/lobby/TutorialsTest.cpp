@@ -137,6 +137,8 @@ TEST_F(LevelTutorials, ARuleIsExplainedOnceInTheLifeOfASave) {
         Send(KyxMessageType::OnGameStart, given.conditions);
         EXPECT_EQ(Player().Data().HasMarker(9999901), given.fires);
         EXPECT_EQ(IsShown("NoThrow"), given.fires);
+        // Each of the other rules that this fired has its say first.
+        Play("wait 10.5");
     }
     Play("restart\nready\nlevel\nuntil GameController\nwait 1");
     Send(KyxMessageType::OnGameStart, std::vector{1});
@@ -218,6 +220,24 @@ TEST_F(LevelTutorials, TheHandPointsAtTheLineInTheFirstLevelsUnlessTheLineIsTapp
         Play("wait 20");
         EXPECT_FALSE(pointer.IsActive());
     }
+}
+
+TEST_F(LevelTutorials, TheRulesOfALevelAreToldOneAfterTheOther) {
+    Start({"--progress", "3_20"});
+    Play("level\nuntil PlayState 30\nwait 1");
+    const auto hands = [] {
+        return std::ranges::count_if(FindAll<TutorialFocus>(),
+                                     [](const TutorialFocus* focus) { return focus->hand->IsActive(); });
+    };
+    const bool isUnservedFirst = IsShown("NoUnserved");
+    EXPECT_NE(isUnservedFirst, IsShown("NoGuestLost"));
+    EXPECT_EQ(hands(), 1);
+    Play("wait 5");
+    EXPECT_EQ(IsShown("NoUnserved"), !isUnservedFirst);
+    EXPECT_EQ(IsShown("NoGuestLost"), isUnservedFirst);
+    EXPECT_EQ(hands(), 1);
+    Play("wait 5");
+    EXPECT_EQ(hands(), 0);
 }
 
 /// Whether anything drawn of one object lies over anything drawn of the other.
@@ -360,6 +380,28 @@ TEST_F(LobbyTutorials, TheBoxesOfLevels10And20LeadToTheRelaxCornerAndTheDailyMis
         EXPECT_TRUE(Player().Data().HasMarker(given.marker));
         Play(fmt::format("tap {}\nuntil {} 5", given.lit, given.opens));
         EXPECT_EQ(TimeScale(), 1);
+    }
+}
+
+TEST_F(LobbyTutorials, TheFirstNotepadLessonLeavesWhatItExplainsInView) {
+    for (const char* size : {"1600x900", "1024x768", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        Start({"--size", size, "--progress", "1_2"});
+        std::erase(Player().Data().tutorialsData, 9999990);
+        ArriveAfterWinning({1, 1});
+        Play("until GreetingTutorialState 5\nwait 1\ntap OnClickChangeState\nwait 1");
+        Play("tap LobbyTutorial.OnClickNotepadBtn\nuntil Point/Proxy 5\nwait 1");
+        Object& step = *FindObject("Point");
+        ASSERT_EQ(step.Get<TutorialFocus>().control, "ItemTaskController.OnBtnClick");
+        Object& row = *FindObject("TASK_CH1_ROOM0_ITEM0");
+        Object& name = *row.Find("Card/Description");
+        // The hand points at the price, beside the piece's name.
+        const Vec3 tip = step.Find("Hand")->WorldPosition();
+        EXPECT_TRUE(WorldBoundsOf(*row.Find("Card/Buy")).Contains({tip.x, tip.y}));
+        for (Object* shown :
+             {&name, FindObject("TabToDo"), FindObject("Notepad")->Find("Pad/Window/Ribbon")}) {
+            EXPECT_FALSE(Covers(*step.Find("Speech"), *shown)) << shown->name;
+        }
     }
 }
 

@@ -204,14 +204,18 @@ void LobbyEffect::Count(CountingText& counter, int from, int change) {
     counter.Count(from, to, Guard([this] { RefreshCounters(); }));
 }
 
+// In real time, as the counters count: a tutorial that stops the game meanwhile leaves no prop in the air.
 void LobbyEffect::Scatter(Vec3 point, int count, const Burst& burst) const {
     for (int i = 0; i < count; ++i) {
         Object& prop = burst.prop.InstantiateAt(InFrontOf(point, 0.1f));
         const Vec3 offset{Rng().Range(-scatterReach, scatterReach), Rng().Range(-scatterReach, scatterReach),
                           0};
-        const auto arrive = [&prop, burst, sparkle = coinAddEffect] {
-            if (burst.sparkles)
-                sparkle.InstantiateAt(InFrontOf(prop.WorldPosition(), 0.01f)).DestroyAfter(sparkleLasts);
+        // The sparks go on the screen's canvas, whose particles run in real time.
+        const auto arrive = [&prop, burst, sparkle = coinAddEffect, screen = Ref<Object>(Owner())] {
+            if (burst.sparkles && screen) {
+                Object& sparks = sparkle.InstantiateAt(InFrontOf(prop.WorldPosition(), 0.01f), screen.Get());
+                Tween::Call(sparks, sparkleLasts, [&sparks] { sparks.Destroy(); });
+            }
             PlaySfx(burst.arrivalClip);
             prop.Destroy();
         };
@@ -220,10 +224,12 @@ void LobbyEffect::Scatter(Vec3 point, int count, const Burst& burst) const {
             if (!burst.target) return prop.Destroy();
             Tween::MoveInWorld(prop, burst.target->WorldPosition(), burst.home.SecondsOf(i))
                 .Curve(burst.home.ease)
+                .InRealTime()
                 .OnComplete(arrive);
         };
         Tween::MoveInWorld(prop, prop.WorldPosition() + offset, burst.out.SecondsOf(i))
             .Curve(burst.out.ease)
+            .InRealTime()
             .OnComplete(flyHome);
     }
 }

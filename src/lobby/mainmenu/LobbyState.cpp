@@ -18,6 +18,16 @@
 #include "services/assets/DownloadAssetPanel.h"
 
 namespace lumen {
+namespace {
+
+/// The decoration screen lays its own buttons over the room, where the lobby's groups stand: while it is up,
+/// only the top menu may show.
+bool IsDecorating() {
+    const DecoController* decoration = DecoController::TryInstance();
+    return decoration && decoration->isChangingFurniture;
+}
+
+}  // namespace
 
 void LobbyState::Describe(Description& d) {
     State::Describe(d);
@@ -104,7 +114,7 @@ void LobbyState::HideTopMenu() const {
 }
 
 void LobbyState::ShowLeft() const {
-    AniLeft->Play("LeftOn");
+    if (!IsDecorating()) AniLeft->Play("LeftOn");
 }
 
 void LobbyState::HideLeft() const {
@@ -112,7 +122,7 @@ void LobbyState::HideLeft() const {
 }
 
 void LobbyState::ShowRight() const {
-    AniRight->Play("RightOn");
+    if (!IsDecorating()) AniRight->Play("RightOn");
 }
 
 void LobbyState::HideRight() const {
@@ -120,7 +130,7 @@ void LobbyState::HideRight() const {
 }
 
 void LobbyState::ShowButtonRight() const {
-    AniButtonRight->Play("BtnRightIn");
+    if (!IsDecorating()) AniButtonRight->Play("BtnRightIn");
 }
 
 void LobbyState::HideButtonRight() const {
@@ -128,7 +138,7 @@ void LobbyState::HideButtonRight() const {
 }
 
 void LobbyState::ShowBottomLeft() const {
-    AniBotLeft->Play("BottomLeftOn");
+    if (!IsDecorating()) AniBotLeft->Play("BottomLeftOn");
 }
 
 void LobbyState::HideBottomLeft() const {
@@ -136,6 +146,7 @@ void LobbyState::HideBottomLeft() const {
 }
 
 void LobbyState::ShowBottomRight() const {
+    if (IsDecorating()) return;
     AniBotRight->Play("BottomRightOn");
     Send(KyxMessageType::OnShowBottomRight);
 }
@@ -146,7 +157,7 @@ void LobbyState::HideBottomRight() const {
 }
 
 void LobbyState::ShowTopRight() const {
-    AniTopRight->Play("TopLeftOn");
+    if (!IsDecorating()) AniTopRight->Play("TopLeftOn");
 }
 
 void LobbyState::HideTopRight() const {
@@ -154,7 +165,7 @@ void LobbyState::HideTopRight() const {
 }
 
 void LobbyState::ShowCenter() const {
-    AniCenter->Play("BottomCenterOn");
+    if (!IsDecorating()) AniCenter->Play("BottomCenterOn");
 }
 
 void LobbyState::HideCenter() const {
@@ -165,7 +176,6 @@ void LobbyState::ShowAllMainMenuUI(bool ignoreTopMenu) {
     const LobbyState* lobby = Find();
     if (!lobby) return;
     if (!ignoreTopMenu) lobby->ShowTopMenu();
-    if (DecoController::Instance().isChangingFurniture) return;
     lobby->ShowLeft();
     lobby->ShowRight();
     lobby->ShowButtonRight();

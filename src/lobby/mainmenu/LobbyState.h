@@ -37,7 +37,8 @@ public:
     /// The scene has loaded.
     void Handle(const Message& message) override;
 
-    // The eight menu groups
+    // The eight menu groups. While the decoration screen is up, all but the top menu stay hidden, whoever
+    // asks for them.
 
     void ShowTopMenu() const;
     void HideTopMenu() const;
@@ -56,8 +57,8 @@ public:
     void ShowCenter() const;
     void HideCenter() const;
 
-    // These four are for panels, and do nothing where no lobby shows. In change-furniture mode the first
-    // shows only the top menu, and the second hides nothing.
+    // These four are for panels, and do nothing where no lobby shows. In change-furniture mode the second
+    // hides nothing.
 
     static void ShowAllMainMenuUI(bool ignoreTopMenu);
     static void HideAllMainMenuUI(bool ignoreTopMenu);

@@ -6,6 +6,7 @@
 #include "level/guests/CustomerFactory.h"
 #include "level/loop/GameController.h"
 #include "level/stations/RestRoom.h"
+#include "lobby/tutorials/TutorialStates.h"
 
 namespace lumen {
 namespace {
@@ -40,8 +41,13 @@ void GamePlayTutorial::Handle(const Message& message) {
     isCompleted = true;
     // Another copy of the trigger, on a second station of the kind, may have fired on the same message.
     if (DataController::Instance().Data().HasMarker(id)) return UnRegister();
-    tutorial.Instantiate();
+    StartRoutine(ShowInTurn());
     UnRegister();
+}
+
+Routine GamePlayTutorial::ShowInTurn() {
+    while (TutorialStep::IsAnyShowing()) co_await NextFrame();
+    tutorial.Instantiate();
 }
 
 void GamePlayConditionTutorial::Describe(Description& d) {

@@ -30,6 +30,9 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// Triggers may fire together, as the rules of a level do at its start: the tutorial waits until no other
+    /// one shows, so that one hand points at what one bubble names.
+    Routine ShowInTurn();
 };
 
 /// On `OnGameStart`, for a level that has this condition.

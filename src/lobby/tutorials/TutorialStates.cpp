@@ -24,6 +24,13 @@ void TutorialStep::Describe(Description& d) {
     d.Field("childs", &TutorialStep::childs);
 }
 
+bool TutorialStep::IsAnyShowing() {
+    const auto isShown = [](const Ref<Object>& part) { return part && part->IsActiveInHierarchy(); };
+    return std::ranges::any_of(FindAll<TutorialStep>(), [&](const TutorialStep* step) {
+        return (step->dialog && isShown(step->dialog->Owner())) || std::ranges::any_of(step->childs, isShown);
+    });
+}
+
 void TutorialStep::ShowDialog() const {
     if (!dialog) return;
     const std::string text = Localize(key, key);

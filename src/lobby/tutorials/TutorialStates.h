@@ -12,6 +12,8 @@ class Text;
 class TutorialStep : public State {
 public:
     static void Describe(Description& d);
+    /// Whether a step of any tutorial shows its dialog or what it points at now.
+    static bool IsAnyShowing();
 
 protected:
     /// Puts the text of `key` into the dialog, and hides a dialog that would say nothing.

@@ -118,6 +118,7 @@ void RightHandSlotTrack::OnStart() {
 void TutorialFocus::Describe(Description& d) {
     Component::Describe(d);
     d.Field("control", &TutorialFocus::control);
+    d.Field("pointAt", &TutorialFocus::pointAt);
     d.Optional("spotlight", &TutorialFocus::spotlight);
     d.Optional("hand", &TutorialFocus::hand);
     d.Optional("proxy", &TutorialFocus::proxy);
@@ -195,11 +196,13 @@ void TutorialFocus::OnArrange() {
         spotlight->scale = {std::fmax(1.0f, size.x / holeSize), std::fmax(1.0f, size.y / holeSize)};
     }
     if (hand) {
+        const Object* pointed = pointAt.empty() ? nullptr : target->Find(pointAt);
+        const Vec2 tip = pointed ? WorldBoundsOf(*pointed).Center() : center;
         hand->SetActive(true);
-        hand->SetWorldPosition({center.x, center.y, hand->WorldPosition().z});
+        hand->SetWorldPosition({tip.x, tip.y, hand->WorldPosition().z});
         // The hand reaches in from the middle of the screen, so that it stays on it.
-        hand->scale.y = center.y < 0 ? -1.0f : 1.0f;
-        hand->flipped = center.x > 0;
+        hand->scale.y = tip.y < 0 ? -1.0f : 1.0f;
+        hand->flipped = tip.x > 0;
     }
     if (proxy) {
         // While a step comes up its tap would be ignored, and the control must not act alone.

@@ -42,6 +42,9 @@ public:
     Object* FindTarget() const;
 
     std::string control;
+    /// Where in the control the hand points, as a path below it ("Buy"), so that it leaves the rest in view;
+    /// by default at its middle.
+    std::string pointAt;
     Ref<Object> spotlight, hand, proxy, speech;
     /// Pixels of room around the control.
     float padding = 24;

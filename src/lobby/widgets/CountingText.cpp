@@ -18,7 +18,8 @@ void CountingText::Count(int from, int to, Callback onDone) {
     const auto show = [this, from, to](float share) {
         Owner().Get<Text>().SetText(static_cast<int>(std::round(std::lerp(from, to, share))));
     };
-    count = Tween::Value(*this, 0, 1, duration, show).Delay(delay).OnComplete([this, onDone] {
+    // Real time: a tutorial that stops the game meanwhile must not leave the number half way.
+    count = Tween::Value(*this, 0, 1, duration, show).Delay(delay).InRealTime().OnComplete([this, onDone] {
         isCounting = false;
         onDone();
     });

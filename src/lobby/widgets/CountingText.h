@@ -10,7 +10,7 @@ class CountingText : public Component {
 public:
     /// Does nothing during a count, so that a refresh cannot make the number jump back and forth.
     void Show(int amount) const;
-    /// Starts after a second, when the first prop lands, and takes another.
+    /// Starts after a second, when the first prop lands, and takes another, both of real time.
     void Count(int from, int to, Callback onDone);
 
 private:
