@@ -40,6 +40,8 @@ bool IsJapanese(char32_t code) {
 
 struct LineBreaks::Iterators {
     std::unique_ptr<icu::BreakIterator> lines, words;
+    /// The iterators read it where it lies, so it lives as long as they do.
+    icu::UnicodeString units;
 };
 
 LineBreaks::LineBreaks() : iterators(std::make_unique<Iterators>()) {
@@ -57,7 +59,8 @@ std::vector<LineBreaks::Chance> LineBreaks::Find(std::u32string_view text) {
     std::vector<Chance> found(text.size(), Chance::None);
     const bool hasJapanese = std::ranges::any_of(text, IsJapanese);
     std::vector<int32_t> offsets;
-    icu::UnicodeString units;
+    icu::UnicodeString& units = iterators->units;
+    units.remove();
     if (hasJapanese) {
         for (const char32_t code : text) {
             offsets.push_back(units.length());
@@ -73,8 +76,7 @@ std::vector<LineBreaks::Chance> LineBreaks::Find(std::u32string_view text) {
         } else if ((IsJapanese(before) || IsJapanese(after)) &&
                    iterators->lines->isBoundary(offsets[index]) &&
                    iterators->words->isBoundary(offsets[index])) {
-            // A word of kana alone (a particle, an ending) belongs to the phrase before it; "お手伝い" does
-            // not.
+            // A word of kana alone, a particle or an ending, belongs to the phrase before it.
             const auto wordEnd = static_cast<size_t>(
                 std::ranges::lower_bound(offsets, iterators->words->following(offsets[index])) -
                 offsets.begin());
