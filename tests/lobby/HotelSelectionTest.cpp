@@ -1,3 +1,5 @@
+#include "engine/draw/Screen.h"
+#include "engine/draw/Visual.h"
 #include "lobby/LobbyTest.h"
 
 namespace lumen {
@@ -37,6 +39,28 @@ TEST_F(HotelSelection, ALockedHotelCanBeDownloadedButNotPlayed) {
 TEST_F(HotelSelection, PlayLeadsToThePlayPanelOfTheSelectedHotel) {
     Play("tap Island1\nwait 1\ngone UpgradePanelState 0\ntap OnClickPlayBtn\nuntil PlayPanelState 1");
     EXPECT_EQ(Current(), "1_30");
+}
+
+class HotelMap : public LobbyTest {};
+
+TEST_F(HotelMap, TheSeaFillsTheWholeViewAtEitherEndOfTheMap) {
+    for (const char* size : {"2560x1080", "2340x1080", "1024x768", "1080x1920"}) {
+        SCOPED_TRACE(size);
+        Start({"--progress", "2_4", "--size", size});
+        ArriveAfterWinning({2, 2});
+        Play("wait 4\ndismiss\ntap OnClickChangeWorld\nuntil SelectHotelState 2\nwait 1.5");
+        const auto expectCovered = [] {
+            const Rect view = Use<Screen>().View(), sea = WorldBoundsOf(*FindObject("Sea"));
+            EXPECT_TRUE(sea.min.x <= view.min.x && sea.min.y <= view.min.y && sea.max.x >= view.max.x &&
+                        sea.max.y >= view.max.y);
+        };
+        Play("tap OnClickBack\nwait 1.5");
+        expectCovered();
+        Play(
+            "tap OnClickNext\nwait 1\ntap OnClickNext\nwait 1\ntap OnClickNext\nwait 1\ntap "
+            "OnClickNext\nwait 1.5");
+        expectCovered();
+    }
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ TEST_F(GiftsTest, AClaimedDailyGiftIsGrantedEvenIfTheGameQuitsBeforeItShows) {
     EXPECT_EQ(Prefs().GetInt(DailyRewardController::DAILY_REWARD_PROGRESS), 1);
 }
 
+TEST_F(GiftsTest, TheDailyGiftCountsHeartMinutesInEachLanguagesOwnUnit) {
+    for (const auto& [language, thirty, sixty] : {std::tuple{"English", "30m", "60m"},
+                                                  {"Russian", "30 мин", "60 мин"},
+                                                  {"Japanese", "30分", "60分"}}) {
+        Start({"--progress", "1_25", "--language", language});
+        Play(fmt::format("tap OnClickSplashPlayBtn\nready\nuntil DailyRewardController\nexpect {}\nexpect {}",
+                         thirty, sixty));
+    }
+}
+
 TEST_F(GiftsTest, AGiftCodeIsGrantedThoughThePanelWasClosedWhileTheServerThought) {
     Start({"--progress", "1_4"});
     Play(

@@ -12,8 +12,10 @@
 namespace lumen {
 namespace {
 
-/// In the order they are tried; the build finds the files.
-constexpr std::array fontFiles = {LUMEN_FONT_MAIN, LUMEN_FONT_JAPANESE, LUMEN_FONT_KOREAN};
+/// In the order they are tried; the build finds the files. Korean has a typeface made for it, whose syllables
+/// sit evenly; the last one is a wide net for the letters that a player may type and no other draws.
+constexpr std::array fontFiles = {LUMEN_FONT_MAIN, LUMEN_FONT_JAPANESE, LUMEN_FONT_HANGUL,
+                                  LUMEN_FONT_FALLBACK};
 constexpr int measuringSize = 256;
 constexpr int pageSide = 1024;
 constexpr size_t mostPages = 6;

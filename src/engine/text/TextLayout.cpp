@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 
 namespace lumen {
 namespace {
@@ -44,34 +45,29 @@ std::vector<TextLayout::Character> ReadCharacters(const TextLayout::Request& req
     return characters;
 }
 
-/// Japanese has no blanks: it breaks between any two characters, except before closing marks and small kana.
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view clinging = U"、。，．！？）」』ー…ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?)";
-    const auto isJapanese = [](char32_t code) { return code >= 0x3000 && code <= 0x9fff; };
-    if (before == U' ' || before == U'-') return after != U' ';
-    return (isJapanese(before) || isJapanese(after)) && clinging.find(after) == clinging.npos;
-}
-
 float AdvanceOf(char32_t code) {
     return code < U' ' ? 0 : Use<Fonts>().Advance(code);
 }
 
-std::vector<Line> BreakLines(std::span<const TextLayout::Character> characters, float widest) {
+std::vector<Line> BreakLines(std::span<const TextLayout::Character> characters,
+                             const std::vector<LineBreaks::Chance>& chances, float widest) {
     std::vector<Line> lines;
     Line line{0, 0, 0};
-    std::optional<Line> upToBreak;
+    std::optional<Line> upToBreak, upToLastResort;
     float pen = 0;
     for (size_t index = 0; index < characters.size(); ++index) {
         const char32_t code = characters[index].code;
-        if (index > line.begin && MayBreakBetween(characters[index - 1].code, code)) upToBreak = line;
+        if (index > line.begin && chances[index] == LineBreaks::Chance::Good) upToBreak = line;
+        if (index > line.begin && chances[index] == LineBreaks::Chance::LastResort) upToLastResort = line;
         pen += AdvanceOf(code);
         line.end = index + 1;
         if (characters[index].IsVisible()) line.width = pen;
-        if (code == U'\n' || (line.width > widest && upToBreak)) {
-            lines.push_back(code == U'\n' ? line : *upToBreak);
+        if (code == U'\n' || (line.width > widest && (upToBreak || upToLastResort))) {
+            lines.push_back(code == U'\n' ? line : upToBreak.value_or(upToLastResort.value_or(line)));
             line = {lines.back().end, lines.back().end, 0};
             index = line.begin - 1;
             upToBreak.reset();
+            upToLastResort.reset();
             pen = 0;
         }
     }
@@ -83,10 +79,13 @@ std::vector<Line> BreakLines(std::span<const TextLayout::Character> characters, 
 
 TextLayout::TextLayout(Request given) : request(std::move(given)), characters(ReadCharacters(request)) {
     const Vec2 room = request.box.Size();
+    std::u32string codes;
+    for (const Character& character : characters) codes.push_back(character.code);
+    const std::vector<LineBreaks::Chance> chances = Use<LineBreaks>().Find(codes);
     std::vector<Line> lines;
     Vec2 extent{0};
     for (fontSize = request.fontSize;; fontSize *= shrinkStep) {
-        lines = BreakLines(characters, request.wrap && room.x > 0 ? room.x / fontSize : INFINITY);
+        lines = BreakLines(characters, chances, request.wrap && room.x > 0 ? room.x / fontSize : INFINITY);
         extent = Vec2(std::ranges::max(lines, {}, &Line::width).width,
                       static_cast<float>(lines.size() - 1) * lineHeight + 1) *
                  fontSize;

@@ -28,9 +28,11 @@ int CurrentStep() {
     return std::clamp(Prefs().GetInt(DailyRewardController::DAILY_REWARD_PROGRESS), 0, daysInCycle - 1);
 }
 
+/// Whole minutes of unlimited hearts, in the language's own unit ("30m" in English); "x5" for the rest.
 std::string AmountText(PackItem item) {
-    return item.type == BoostType::UnlimitedHeartTime ? fmt::format("{}m", item.amount / 60)
-                                                      : fmt::format("x{}", item.amount);
+    return item.type == BoostType::UnlimitedHeartTime
+               ? FillIn(Localize("daily_minutes"), {std::to_string(item.amount / 60)})
+               : fmt::format("x{}", item.amount);
 }
 
 }  // namespace
@@ -84,6 +86,7 @@ void DailyRewardElement::Describe(Description& d) {
     d.Field("icons", &DailyRewardElement::icons);
     d.Field("contents", &DailyRewardElement::contents);
     d.Field("itemIcons", &DailyRewardElement::itemIcons);
+    d.Shows({"daily_minutes"});
 }
 
 void DailyRewardElement::OnStart() {
