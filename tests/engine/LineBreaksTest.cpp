@@ -29,6 +29,7 @@ TEST(LineBreaks, FollowTheRulesOfEachScript) {
         // Words stay whole, and the kana after a word stays with it.
         {"宿の切り盛りをお手伝いします。", "宿/の|切り盛り/を|お手伝い/し/ます。"},
         {"はじめてのスーツケース", "はじめて/の|スーツケース"},
+        {"作業台で作って", "作業/台/で|作って"},
         // Nothing starts a line that may not: small kana, the long vowel mark, closing marks and stops.
         {"ちょっと待ってね", "ちょっと|待って/ね"},
         {"ボーナス！（３回）", "ボーナス！|（３/回）"},

@@ -32,7 +32,8 @@ bool WriteAndFlush(int file, std::string_view bytes) {
 /// belongs in a name: such a path is refused whole, and named in the log with those characters written out.
 std::optional<std::string> RefusalOf(const std::string& path, std::string_view doing) {
     if (!HasControlCharacter(path)) return {};
-    return fmt::format("Refused to {} \"{}\": the path holds a control character", doing, EscapeControls(path));
+    return fmt::format("Refused to {} \"{}\": the path holds a control character", doing,
+                       EscapeControls(path));
 }
 
 bool IsRefused(const std::string& path, std::string_view doing) {

@@ -17,9 +17,17 @@ bool IsHiragana(char32_t code) {
     return IsBetween(code, U'\u3041', U'\u309f');
 }
 
-/// Kanji, katakana and the marks that repeat them.
+bool IsKatakana(char32_t code) {
+    return IsBetween(code, U'\u30a0', U'\u30ff');
+}
+
+/// Kanji and the mark that repeats one.
+bool IsKanji(char32_t code) {
+    return IsBetween(code, U'\u3400', U'\u9fff') || code == U'々';
+}
+
 bool IsKanjiOrKatakana(char32_t code) {
-    return IsBetween(code, U'\u30a0', U'\u30ff') || IsBetween(code, U'\u3400', U'\u9fff') || code == U'々';
+    return IsKatakana(code) || IsKanji(code);
 }
 
 bool IsDigit(char32_t code) {
@@ -83,8 +91,11 @@ std::vector<LineBreaks::Chance> LineBreaks::Find(std::u32string_view text) {
             const bool isKanaWord =
                 std::none_of(text.begin() + static_cast<ptrdiff_t>(index),
                              text.begin() + static_cast<ptrdiff_t>(wordEnd), IsKanjiOrKatakana);
+            // The dictionary splits compounds, as 作業|台 or スーツ|ケース, that a reader takes for one word.
+            const bool isCompound =
+                (IsKanji(before) && IsKanji(after)) || (IsKatakana(before) && IsKatakana(after));
             const bool endsPhrase = (IsHiragana(after) && isKanaWord && !IsStop(before)) ||
-                                    (IsDigit(before) && IsKanjiOrKatakana(after));
+                                    (IsDigit(before) && IsKanjiOrKatakana(after)) || isCompound;
             found[index] = endsPhrase ? Chance::LastResort : Chance::Good;
         }
     }
