@@ -53,11 +53,13 @@ TEST_F(CrossPromotion, ARepliedNameNeverReplacesAFileOfTheGameAndAnOddTypeIsSkip
                 {"type": "4", "url": "http://services.invalid/x/6",
                  "name": "Pellwick-Screenshot639000000000000000.png"},
                 {"type": "x4", "url": "http://services.invalid/x/4", "name": "odd.png"},
-                {"type": "4", "url": "http://services.invalid/x/5", "name": "poster.png"}]}]})"};
+                {"type": "4", "url": "http://services.invalid/x/5", "name": "poster.png"},
+                {"type": "4", "url": "http://services.invalid/x/7", "name": "blocked.png"}]}]})"};
         }
         if (request.url.find("/x/") != std::string::npos) return HttpResponse{200, "bytes", "image/png"};
         return {};
     };
+    std::filesystem::create_directories(PathOf("blocked.png"));
     Start();
     DataController::Instance().SaveData();
     const std::string save = ReadFile(PathOf("data.dat")).value_or("");
@@ -69,7 +71,9 @@ TEST_F(CrossPromotion, ARepliedNameNeverReplacesAFileOfTheGameAndAnOddTypeIsSkip
     EXPECT_EQ(ReadFile(PathOf(photo)), "photo");
     EXPECT_FALSE(FileExists(PathOf("odd.png")));
     EXPECT_EQ(ReadFile(PathOf("poster.png")), "bytes");
-    EXPECT_EQ(RequestsTo("/x/").size(), 1u);
+    EXPECT_EQ(RequestsTo("/x/").size(), 2u);
+    // A creative that cannot be written says why.
+    EXPECT_EQ(Logged("Fail to cache adsCould not write " + PathOf("blocked.png") + ": it is not a file"), 1);
     EXPECT_THAT(
         Nrbf::ReadString(ReadFile(PathOf(ZubAdsController::fileName)).value()),
         HasSubstr(R"({"code":200,"result":[{"id":"c1","pknId":"","targetUrl":"https://example.com/game")"));

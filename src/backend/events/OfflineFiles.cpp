@@ -131,7 +131,8 @@ Task<> ReadFileService::ReadFiles(std::string applicationFolder,
             const EventPage events = ParseEvents(text, path);
             if (events.empty() || !co_await send(events)) continue;
             // A pause may have added a page meanwhile; then the file goes again with the next pass.
-            if (fs::file_size(path) == text.size()) Delete(path);
+            std::error_code missing;
+            if (fs::file_size(path, missing) == text.size() && !missing) Delete(path);
         }
     } catch (const std::exception& error) {
         Log::Error("Read file error: {}", error.what());

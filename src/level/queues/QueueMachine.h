@@ -17,6 +17,7 @@ public:
     void Handle(const Message& message) override;
     Customers& QueueCustomers() override { return queueCustomers; }
     bool HasWaitingCustomer() const { return !waitingCustomers.empty(); }
+    int ItemId() const { return itemId; }
 
     /// What the head of the line asks for.
     int itemId = 0;

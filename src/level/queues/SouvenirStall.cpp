@@ -90,7 +90,7 @@ void SouvenirRefillMachine::Describe(Description& d) {
 }
 
 bool SouvenirRefillMachine::CharacterHaveItem() const {
-    return character->HaveItem(souvenirStall->itemId);
+    return character->HaveItem(souvenirStall->ItemId());
 }
 
 void SouvenirRefillMachine::OnSelectRefiller() {
@@ -105,7 +105,7 @@ void SouvenirRefillMachine::Work() {
 
 void SouvenirRefillMachine::CompleteWork() {
     RefillSouvenir();
-    character->RemoveItem(souvenirStall->itemId);
+    character->RemoveItem(souvenirStall->ItemId());
 }
 
 void SouvenirRefillMachine::RefillSouvenir() const {

@@ -142,8 +142,8 @@ Task<> ZubAdsController::Download(std::vector<AdsElement> elements) {
         if (!IsAlive()) co_return;
         if (!response.IsOk()) {
             Log::Warning("{}", response.Error());
-        } else if (!ReplaceFile(CachePath(element), response.body)) {
-            Log::Warning("Fail to cache ads{}", ": the file " + element.name + " could not be written");
+        } else if (const auto failure = TryReplaceFile(CachePath(element), response.body)) {
+            Log::Warning("Fail to cache ads{}", *failure);
         }
     }
 }
