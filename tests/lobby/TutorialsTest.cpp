@@ -240,6 +240,15 @@ TEST_F(LevelTutorials, TheRulesOfALevelAreToldOneAfterTheOther) {
     EXPECT_EQ(hands(), 0);
 }
 
+TEST_F(LevelTutorials, ARuleWhoseTurnNeverCameIsToldInTheNextLevel) {
+    Start({"--progress", "3_20"});
+    Play("level\nuntil PlayState 30\nwait 1");
+    const std::string waiting = IsShown("NoUnserved") ? "NoGuestLost" : "NoUnserved";
+    ASSERT_FALSE(IsShown(waiting));
+    Play("scene Menu\nready\nlevel\nuntil PlayState 30\nwait 1");
+    EXPECT_TRUE(IsShown(waiting));
+}
+
 /// Whether anything drawn of one object lies over anything drawn of the other.
 bool Covers(Object& over, Object& under) {
     std::vector<Rect> below;

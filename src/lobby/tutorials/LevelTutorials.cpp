@@ -39,15 +39,17 @@ void GamePlayTutorial::Handle(const Message& message) {
     const std::vector<int>& rules = LevelDataController::Instance().CurrentLevel().conditions;
     if (std::ranges::any_of(notUnderConditions, [&](int rule) { return Contains(rules, rule); })) return;
     isCompleted = true;
-    // Another copy of the trigger, on a second station of the kind, may have fired on the same message.
-    if (DataController::Instance().Data().HasMarker(id)) return UnRegister();
+    Unsubscribe(this);
     StartRoutine(ShowInTurn());
-    UnRegister();
 }
 
+// The marker is written only once the tutorial is up, so that one whose turn never came in this level, left
+// before it, comes in the next.
 Routine GamePlayTutorial::ShowInTurn() {
-    while (TutorialStep::IsAnyShowing()) co_await NextFrame();
-    tutorial.Instantiate();
+    while (TutorialStep::IsAnyRunning()) co_await NextFrame();
+    // Another copy of the trigger, on a second station of the kind, may have fired on the same message.
+    if (!DataController::Instance().Data().HasMarker(id)) tutorial.Instantiate();
+    UnRegister();
 }
 
 void GamePlayConditionTutorial::Describe(Description& d) {

@@ -31,7 +31,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     /// Triggers may fire together, as the rules of a level do at its start: the tutorial waits until no other
-    /// one shows, so that one hand points at what one bubble names.
+    /// one runs, so that one hand points at what one bubble names.
     Routine ShowInTurn();
 };
 

@@ -24,11 +24,8 @@ void TutorialStep::Describe(Description& d) {
     d.Field("childs", &TutorialStep::childs);
 }
 
-bool TutorialStep::IsAnyShowing() {
-    const auto isShown = [](const Ref<Object>& part) { return part && part->IsActiveInHierarchy(); };
-    return std::ranges::any_of(FindAll<TutorialStep>(), [&](const TutorialStep* step) {
-        return (step->dialog && isShown(step->dialog->Owner())) || std::ranges::any_of(step->childs, isShown);
-    });
+bool TutorialStep::IsAnyRunning() {
+    return !FindAll<TutorialStep>().empty();
 }
 
 void TutorialStep::ShowDialog() const {

@@ -12,8 +12,8 @@ class Text;
 class TutorialStep : public State {
 public:
     static void Describe(Description& d);
-    /// Whether a step of any tutorial shows its dialog or what it points at now.
-    static bool IsAnyShowing();
+    /// Whether a tutorial is under way: one of its steps is active, shown or waiting.
+    static bool IsAnyRunning();
 
 protected:
     /// Puts the text of `key` into the dialog, and hides a dialog that would say nothing.
