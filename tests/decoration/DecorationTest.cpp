@@ -40,6 +40,17 @@ protected:
         SetRemoteConfig(R"({"DecorateConfig": ")" + ReplaceAll(table, "\"", "\\\"") + "\"}");
     }
 
+    /// A room of the sofa and the window, with gifts of 7 and 30 coins, the first after `giftAfter` pieces.
+    /// Prices are in stars for currency "0" and in gems for "1".
+    void ConfigureTwoPieceRoom(int giftAfter, const char* currency, int sofaPrice, int windowPrice) const {
+        ConfigureRoom(
+            fmt::format(R"("NumberGift1": {0}, "Gift1": [{{"Key": "9000000", "Value": "7"}}], )"
+                        R"("Gift2": [{{"Key": "9000000", "Value": "30"}}], "Furniture": [)"
+                        R"({{"ID": "CH1_ROOM0_ITEM0", "UnlockCost": {{"Key": "{1}", "Value": "{2}"}}}}, )"
+                        R"({{"ID": "CH1_ROOM0_ITEM1", "UnlockCost": {{"Key": "{1}", "Value": "{3}"}}}}])",
+                        giftAfter, currency, sofaPrice, windowPrice));
+    }
+
     static DataController& Data() { return DataController::Instance(); }
     static DecoController& Deco() { return DecoController::Instance(); }
     static std::string StatusOf(const std::string& id) {
@@ -299,10 +310,7 @@ TEST_F(Decoration, TheStarArrivesHoweverLongTheFramesAre) {
 }
 
 TEST_F(Decoration, ItemsPricedInGemsArePaidInGemsAndTwoGiftsCanFallDueAtOnce) {
-    ConfigureRoom(R"("NumberGift1": 2, "Gift1": [{"Key": "9000000", "Value": "7"}], )"
-                  R"("Gift2": [{"Key": "9000000", "Value": "30"}], "Furniture": [)"
-                  R"({"ID": "CH1_ROOM0_ITEM0", "UnlockCost": {"Key": "1", "Value": "12"}}, )"
-                  R"({"ID": "CH1_ROOM0_ITEM1", "UnlockCost": {"Key": "1", "Value": "5"}}])");
+    ConfigureTwoPieceRoom(2, "1", 12, 5);
     EnterLobby();
     EXPECT_FALSE(FindObject(bookcase)) << "a slot with no configured item is hidden";
     const int stars = Data().GetCurrentStar(), coins = Data().Coin();
@@ -337,10 +345,7 @@ TEST_F(Decoration, EveryRoomHasANameAndADescription) {
 }
 
 TEST_F(Decoration, TheLobbysMenusStayAwayWhileTheRoomIsDecorated) {
-    ConfigureRoom(R"("NumberGift1": 1, "Gift1": [{"Key": "9000000", "Value": "7"}], )"
-                  R"("Gift2": [{"Key": "9000000", "Value": "30"}], "Furniture": [)"
-                  R"({"ID": "CH1_ROOM0_ITEM0", "UnlockCost": {"Key": "0", "Value": "1"}}, )"
-                  R"({"ID": "CH1_ROOM0_ITEM1", "UnlockCost": {"Key": "0", "Value": "1"}}])");
+    ConfigureTwoPieceRoom(1, "0", 1, 1);
     EnterLobby();
     const auto shown = [] {
         std::vector<std::string> groups;
