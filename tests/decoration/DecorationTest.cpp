@@ -24,6 +24,37 @@ constexpr int houses = 3;
 constexpr const char* sofa = "CH1_ROOM0_ITEM0";
 constexpr const char* bookcase = "CH1_ROOM0_ITEM7";
 
+/// The mean colours of 16 × 9 cells over a picture of the room's middle 1920 × 1080, so that a card and a
+/// screen of any size compare.
+std::vector<float> Cells(const Bitmap& picture) {
+    constexpr int across = 16, down = 9;
+    const float scale = std::min(picture.width / 1920.f, picture.height / 1080.f);
+    const int width = static_cast<int>(1920 * scale), height = static_cast<int>(1080 * scale);
+    const int left = (picture.width - width) / 2, top = (picture.height - height) / 2;
+    std::vector<float> means(across * down * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* pixel = picture.At(left + x, top + y);
+            float* mean = &means[static_cast<size_t>((y * down / height) * across + x * across / width) * 3];
+            for (int channel = 0; channel < 3; ++channel) mean[channel] += pixel[channel];
+        }
+    }
+    for (float& mean : means) mean /= static_cast<float>(width) * height / (across * down);
+    return means;
+}
+
+/// The index of the look whose cells are nearest to these.
+size_t Nearest(const std::vector<float>& cells, const std::vector<std::vector<float>>& looks) {
+    const auto apart = [&](const std::vector<float>& look) {
+        float sum = 0;
+        for (size_t i = 0; i < cells.size(); ++i) sum += std::abs(cells[i] - look[i]);
+        return sum;
+    };
+    size_t nearest = 0;
+    for (size_t i = 1; i < looks.size(); ++i) nearest = apart(looks[i]) < apart(looks[nearest]) ? i : nearest;
+    return nearest;
+}
+
 class Decoration : public GameTest {
 protected:
     /// `prepare` may change the save before the lobby opens.
@@ -180,6 +211,34 @@ TEST_F(Decoration, EverySlotOfEveryRoomHasAButtonThatNothingCovers) {
             }
             EXPECT_EQ(buttons, room.TotalFurniture()) << room.RoomID;
             Play("tap HideChangeFurniture\nwait 0.6");
+        }
+    }
+}
+
+TEST_F(Decoration, EachRoomsCardsShowThatRoomAsItStartsAndInTheFirstLookOfEveryPiece) {
+    EnterLobby();
+    Play("install all");
+    for (int house = 1; house <= houses; ++house) {
+        for (const DecoRoomData& room : GetHouseDataDefault(house)->Rooms) {
+            SCOPED_TRACE(room.RoomID);
+            // The room drawn alone as it starts, then with every piece in its first, second and third look.
+            std::vector<std::vector<float>> looks;
+            for (const char* look : {FurnitureStatus::locked, "0", "1", "2"}) {
+                InGameDecoRoom& saved = Data().GetInGameDecoRoom(room.RoomID);
+                for (const FurnitureItem& item : room.Furniture) saved.SetFurnitureStatus(item.ID, look);
+                saved.IsRecieveGift1 = saved.IsRecieveGift2 = true;
+                Deco().InitRoom(house, room.ID());
+                Play("wait 0.1");
+                for (SortGroup* group : FindAll<SortGroup>())
+                    group->Owner().alpha = group->layer == Layer::Background;
+                looks.push_back(Cells(CaptureScreen()));
+            }
+            const auto card = [&](const char* suffix) {
+                return Cells(*Bitmap::Decode(
+                    Sprite::ReadFile(fmt::format("RoomPictures/CH{}/{}{}", house, room.RoomID, suffix))));
+            };
+            EXPECT_EQ(Nearest(card("_AVA_OFF"), looks), 0u);
+            EXPECT_EQ(Nearest(card("_AVA"), looks), 1u);
         }
     }
 }
