@@ -234,8 +234,9 @@ TEST_F(ZenqInHouseAds, ACreativeWithAPathForANameIsNeitherFetchedNorCounted) {
     EXPECT_EQ(InHouse().GetAdsData(ZenqAdsType::Icon), nullptr);
     EXPECT_EQ(ReadFile(PathOf("evil.png")), "x");
 
-    // A link opens only when it is a web, mail or store address.
-    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "https://lumenstay.example/ok"})
+    // A link opens only when it is a web or store address.
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@example.com",
+                             "https://lumenstay.example/ok"})
         InHouse().OnClickAd(std::make_shared<ZenqAdsData>("c", ZenqAdsType::Icon, "a.png", link, ""));
     EXPECT_THAT(Use<Links>().Opened(), ElementsAre("https://lumenstay.example/ok"));
 }

@@ -187,7 +187,7 @@ bool AdInhouseController::IsBannerAdsReady() {
 
 void AdInhouseController::OnClickAd(const Slot& adsData) {
     OnAdClickEvent()(adsData);
-    Use<Links>().Open(adsData->urlRedirect);
+    Use<Links>().OpenAdvertised(adsData->urlRedirect);
 }
 
 void AdInhouseController::OnCLoseAd(const Slot& adsData) {
