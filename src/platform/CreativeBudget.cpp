@@ -43,6 +43,12 @@ bool CreativeBudget::HasRoom(const std::string& folder, const std::vector<std::s
     return free >= diskReserve && free - diskReserve >= bytes;
 }
 
+bool CreativeBudget::IsOverfull(const std::string& folder, const std::vector<std::string>& held) {
+    uintmax_t total = 0;
+    for (const std::string& file : held) total += SizeOf(folder + "/" + file);
+    return total > mostBytes || FreeBytes(folder) < diskReserve;
+}
+
 void CreativeBudget::LogSkipped(const std::string& which, size_t mostFiles) {
     Log::Warning(
         "{} not kept: creatives may be {} files and {} MB in all, and must leave {} MB free on the disk",

@@ -21,6 +21,10 @@ constexpr uintmax_t diskReserve = uintmax_t{64} << 20;
 bool HasRoom(const std::string& folder, const std::vector<std::string>& held, const std::string& name,
              uintmax_t bytes, size_t mostFiles = mostCreatives);
 
+/// Whether `held`, the creatives in `folder`, take more bytes than the budget, or its disk has less than the
+/// reserve free.
+bool IsOverfull(const std::string& folder, const std::vector<std::string>& held);
+
 /// Says in one line which creatives were left out, as "3 creatives were", and why.
 void LogSkipped(const std::string& which, size_t mostFiles = mostCreatives);
 

@@ -106,7 +106,7 @@ void AdInhouseController::Configure(const ZenqAds::AdsConfig& config) {
 void AdInhouseController::CleanFolder(int fileLimitCount) const {
     const std::vector<std::string> files = ListFiles(adsFolder);
     const bool isFull = std::ssize(files) >= std::min(fileLimitCount, mostFiles) ||
-                        !CreativeBudget::HasRoom(adsFolder, files, "", 0, files.size() + 1);
+                        CreativeBudget::IsOverfull(adsFolder, files);
     if (files.empty() || !isFull) return;
     for (const std::string& file : files) RemoveFile(adsFolder + "/" + file);
 }
