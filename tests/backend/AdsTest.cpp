@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/Links.h"
 #include "engine/system/Preferences.h"
+#include "platform/Json.h"
 
 namespace lumen::Zenq {
 namespace {
@@ -223,6 +224,63 @@ TEST_F(ZenqInHouseAds, AFullFolderIsEmptiedAndAnEmptyOneLeftAlone) {
     EXPECT_THAT(ListFiles(Folder()), IsEmpty());
 }
 
+// Whatever limit the configuration gives, the folder is emptied at the default's count or past the creatives'
+// byte budget; creatives that would take it past that are not written, and no more than two bodies come at
+// once.
+TEST_F(ZenqInHouseAds, TheFolderKeepsToTheCreativesBudgetAndTwoDownloadsComeAtATime) {
+    constexpr size_t megabyte = size_t{1} << 20;
+    answers["/api/ads/config"] = {200, R"({"enableFirstRequestAds":false})"};
+    Settle();
+    PlaceManager();
+    struct Case {
+        const char* config;
+        int files;
+        size_t bytes;
+        bool isEmptied;
+    };
+    const Case folders[] = {
+        {R"({"fileLimitCount":2147483647,"enableFirstRequestAds":false})", 60, 10, true},
+        {R"({"fileLimitCount":2147483647,"enableFirstRequestAds":false})", 59, 10, false},
+        {R"({"fileLimitCount":60,"enableFirstRequestAds":false})", 5, 7 * megabyte, true},
+        {R"({"fileLimitCount":60,"enableFirstRequestAds":false})", 4, 7 * megabyte, false},
+        {R"({"fileLimitCount":3,"enableFirstRequestAds":false})", 3, 10, true},
+    };
+    for (const Case& full : folders) {
+        for (const std::string& file : ListFiles(Folder())) RemoveFile(Folder() + "/" + file);
+        for (int index = 0; index < full.files; ++index)
+            ReplaceFile(fmt::format("{}/{}.png", Folder(), index), std::string(full.bytes, 'x'));
+        answers["/api/ads/config"] = {200, full.config};
+        Client().Init();
+        Play("wait 2");
+        EXPECT_EQ(ListFiles(Folder()).empty(), full.isEmptied) << full.config << " " << full.files;
+    }
+
+    for (const std::string& file : ListFiles(Folder())) RemoveFile(Folder() + "/" + file);
+    Json items = Json::array();
+    for (int index = 0; index < 6; ++index)
+        items.push_back({{"type", 7},
+                         {"url", fmt::format("http://services.invalid/big/{}.mp4", index)},
+                         {"name", fmt::format("{}.mp4", index)},
+                         {"installLink", ""}});
+    answers[loadPath] = {200, DumpJson({{"id", "c"}, {"ads", items}})};
+    answers["/big/"] = {200, std::string(7 * megabyte, 'x'), "video/mp4"};
+    size_t mostAtOnce = 0;
+    const auto answer = server;
+    server = [&, answer](const HttpRequest& request) {
+        if (request.url.find("/big/") != std::string::npos)
+            mostAtOnce = std::max(mostAtOnce, RequestsTo("/big/").size() - ListFiles(Folder()).size());
+        return answer(request);
+    };
+    log.clear();
+    InHouse().LoadAds(ZenqAdsType::VideoAdLandscape);
+    Play("wait 20");
+    server = answer;
+    EXPECT_EQ(RequestsTo("/big/").size(), 6u);
+    EXPECT_EQ(mostAtOnce, 2u);
+    EXPECT_THAT(ListFiles(Folder()), SizeIs(4)) << "32 MB hold four of 7 MB";
+    EXPECT_EQ(Logged("Creatives that would overfill the folder are not kept"), 1);
+}
+
 TEST_F(ZenqInHouseAds, ACreativeWithAPathForANameIsNeitherFetchedNorCounted) {
     Settle();
     ReplaceFile(PathOf("evil.png"), "x");
@@ -234,8 +292,9 @@ TEST_F(ZenqInHouseAds, ACreativeWithAPathForANameIsNeitherFetchedNorCounted) {
     EXPECT_EQ(InHouse().GetAdsData(ZenqAdsType::Icon), nullptr);
     EXPECT_EQ(ReadFile(PathOf("evil.png")), "x");
 
-    // A link opens only when it is a web, mail or store address.
-    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "https://lumenstay.example/ok"})
+    // A link opens only when it is a web or store address.
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@example.com",
+                             "https://lumenstay.example/ok"})
         InHouse().OnClickAd(std::make_shared<ZenqAdsData>("c", ZenqAdsType::Icon, "a.png", link, ""));
     EXPECT_THAT(Use<Links>().Opened(), ElementsAre("https://lumenstay.example/ok"));
 }

@@ -1,9 +1,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "engine/system/Files.h"
 #include "engine/system/Links.h"
 #include "platform/Device.h"
 #include "platform/http/HttpClient.h"
+#include "platform/remote/RemoteConfig.h"
 #include "support/GameTest.h"
 #include "support/ServicesProcess.h"
 
@@ -40,6 +42,31 @@ TEST_F(Outside, UnsafeRequestsNeverLeave) {
     EXPECT_TRUE(Send({.url = "http://127.0.0.1:1/", .carriesCredential = true}).IsOk());
 }
 
+// A user or password in an address goes out as an authorization, and the configuration's fetch carries the
+// project's key: like any credential, over plain http they go only to this machine.
+TEST_F(Outside, AddressesWithAUserAndTheKeyedFetchNeedHttpsToLeave) {
+    ReplaceFile(PathOf("settings.json"), R"({"servers": {"remoteConfig": "http://config.example.com"}})");
+    Start();
+    requests.clear();
+    server = [](const HttpRequest&) { return HttpResponse{200, R"({"state": "NO_CHANGE"})"}; };
+    const std::pair<const char*, bool> addresses[] = {
+        {"http://user:password@example.com/", false}, {"http://user@example.com/", false},
+        {"http://:password@example.com/", false},     {"https://user:password@example.com/", true},
+        {"http://user:password@127.0.0.1:1/", true},  {"http://example.com/user:password@", true},
+    };
+    for (const auto& [url, leaves] : addresses) {
+        const HttpResponse answer = Send(HttpRequest::Get(url));
+        EXPECT_EQ(answer.IsOk(), leaves) << url;
+        if (!leaves) EXPECT_EQ(answer.failure, "Refused to send a credential without https") << url;
+    }
+
+    const Task<std::string> fetch = Use<RemoteConfig>().Fetch();
+    driver->WaitUntil([&] { return fetch.IsDone(); });
+    EXPECT_EQ(fetch.Result(), "Refused to send a credential without https");
+    EXPECT_TRUE(RequestsTo("config.example.com").empty());
+    EXPECT_EQ(RequestsTo("example.com").size(), 2u);
+}
+
 TEST_F(Outside, RealRequestsAreBoundedInTimeAndSize) {
     const ServicesProcess services;
     EXPECT_EQ(Send(HttpRequest::Get(services.Url() + "/nothing")).status, 404);
@@ -66,6 +93,19 @@ TEST_F(Outside, OnlyWebMailAndStoreLinksOpen) {
     for (const char* url : {"https://example.com", "mailto:a@example.com", "market://details?id=a"})
         EXPECT_TRUE(OpenUrl(url)) << url;
     EXPECT_FALSE(Use<Links>().OpenDataFile(DataPath("../elsewhere")));
+
+    // Where an advertisement leads, a server chose: a web or store address only.
+    const std::pair<const char*, bool> advertised[] = {
+        {"https://example.com/game", true},
+        {"HTTP://example.com", true},
+        {"market://details?id=a", true},
+        {"mailto:a@example.com", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"sms:+100", false},
+        {"https://example.com/a b", false},
+    };
+    for (const auto& [url, opens] : advertised) EXPECT_EQ(Use<Links>().OpenAdvertised(url), opens) << url;
 }
 
 TEST_F(Outside, TheDeviceKeepsItsId) {

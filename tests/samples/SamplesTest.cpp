@@ -1,8 +1,11 @@
 #include "backend/ZenqTest.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Preferences.h"
+#include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
+#include "platform/Json.h"
 #include "samples/SampleConsole.h"
 #include "samples/Samples.h"
 
@@ -45,6 +48,43 @@ TEST_F(ZenqSamples, ALeaderboardOpenedFirstLogsInByItselfAndNeverShowsAnEmptyBoa
         answers["/api/leaderboard/global"] = answer;
         Play(std::string("tap Reload\nexpect ") + shown + "\nabsent Marisol");
     }
+}
+
+// A server may send any number of rows and any name: the board shows the rows that the reply's limit asks
+// for, a hundred at most, each name on its own row as the letters it is made of.
+TEST_F(ZenqSamples, TheBoardShowsTheRowsAskedForAsPlainText) {
+    Launch({"--scene", "LeaderBoardScene"});
+    Play("wait 6");
+    const auto board = [](int limit, int count, const std::vector<std::string>& names = {}) {
+        Json rows = Json::array();
+        for (int place = 0; place < count; ++place) {
+            const std::string name = place < std::ssize(names) ? names[place] : fmt::format("p{}", place);
+            rows.push_back(fmt::format("ZZ||u{}|{}||{}|1", place, name, 1000 - place));
+        }
+        return HttpResponse{200, DumpJson({{"limit", limit}, {"leaderboard", rows}})};
+    };
+    const std::pair<HttpResponse, size_t> cases[] = {
+        {board(3, 5, {"<color=#ff0000>Red</color>", "\u202egnp.exe", "Eve\nMallory - 99999"}), 3},
+        {board(0, 150), 100},
+        {board(1000000, 150), 100},
+        {board(10, 4), 4},
+    };
+    for (const auto& [answer, shownRows] : cases) {
+        answers["/api/leaderboard/global"] = answer;
+        Play("tap Reload\nwait 3");
+        const Text& rows = FindObject("Rows")->Get<Text>();
+        EXPECT_THAT(Split(rows.GetText(), '\n'), SizeIs(shownRows + 1)) << answer.body.substr(0, 80);
+    }
+
+    answers["/api/leaderboard/global"] = cases[0].first;
+    Play("tap Reload\nwait 3");
+    const Text& rows = FindObject("Rows")->Get<Text>();
+    EXPECT_EQ(rows.GetText(),
+              "<color=#ff0000>Red</color> - 1000\n\u202egnp.exe - 999\nEve Mallory - 99999 - 998\n");
+    std::u32string shown;
+    for (const TextLayout::Character& letter : rows.Layout().characters) shown.push_back(letter.code);
+    EXPECT_EQ(EncodeUtf8(shown),
+              "<color=#ff0000>Red</color> - 1000\ngnp.exe - 999\nEve Mallory - 99999 - 998\n");
 }
 
 TEST_F(ZenqSamples, TheConsoleKeepsTheNewestLineInViewUnlessTheReaderScrolledBack) {

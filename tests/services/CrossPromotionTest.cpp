@@ -175,6 +175,76 @@ TEST_F(CrossPromotion, AHostileNameIsNeverACreativeAndTheGamesOwnFilesStayAsThey
     Play("reached 2_1");
 }
 
+// A list of new creatives at each start must not grow the folder start after start: only what the list names
+// stays, within the creatives' budget, and the game's own files are never taken for old creatives.
+TEST_F(CrossPromotion, OnlyTheListsCreativesStayAndNoMoreThanTheBudget) {
+    constexpr size_t megabyte = size_t{1} << 20;
+    // Asked still at the quit, after the test's end.
+    const auto list = std::make_shared<std::vector<std::pair<std::string, size_t>>>();
+    server = [list](const HttpRequest& request) -> std::optional<HttpResponse> {
+        Json images = Json::array();
+        for (const auto& [name, bytes] : *list)
+            images.push_back({{"type", "4"}, {"url", "http://creatives.invalid/" + name}, {"name", name}});
+        if (request.url.find("/api/camp/get") != std::string::npos)
+            return HttpResponse{
+                200,
+                DumpJson({{"code", 200}, {"result", {{{"id", "c"}, {"time", 1}, {"arrImages", images}}}}})};
+        for (const auto& [name, bytes] : *list) {
+            if (request.url.ends_with("/" + name))
+                return HttpResponse{200, std::string(bytes, 'x'), "image/png"};
+        }
+        return {};
+    };
+    const auto named = [](char prefix, int count, size_t bytes) {
+        std::vector<std::pair<std::string, size_t>> names;
+        for (int index = 0; index < count; ++index)
+            names.emplace_back(fmt::format("{}{:02}.png", prefix, index), bytes);
+        return names;
+    };
+    struct Case {
+        std::vector<std::pair<std::string, size_t>> list;
+        size_t kept;
+        const char* skipped;
+    };
+    const Case starts[] = {
+        {named('a', 20, megabyte), 16, "4 creatives were not kept"},
+        {named('b', 20, megabyte), 16, "4 creatives were not kept"},
+        {named('c', 5, 7 * megabyte), 4, "1 creatives were not kept"},
+        {named('c', 2, 7 * megabyte), 2, nullptr},
+    };
+    ReplaceFile(PathOf("profile_pic.png"), "picture");
+    ReplaceFile(PathOf("Pellwick-Screenshot639000000000000000.png"), "photo");
+    std::string save;
+    for (const Case& start : starts) {
+        *list = start.list;
+        log.clear();
+        Start();
+        if (save.empty()) {
+            DataController::Instance().SaveData();
+            save = ReadFile(PathOf("data.dat")).value_or("");
+        }
+        Play("wait 30");
+        std::vector<std::string> creatives;
+        uintmax_t bytes = 0;
+        for (const std::string& file : ListFiles(folder.Path())) {
+            if (!ZubAdsController::IsCreativeName(file)) continue;
+            creatives.push_back(file);
+            bytes += std::filesystem::file_size(PathOf(file));
+        }
+        const char first = start.list.front().first.front();
+        EXPECT_EQ(creatives.size(), start.kept) << first;
+        EXPECT_TRUE(std::ranges::all_of(creatives, [&](const std::string& file) {
+            return file.front() == first;
+        })) << first;
+        EXPECT_LE(bytes, size_t{32} * megabyte) << first;
+        EXPECT_EQ(Logged("creatives were not kept"), start.skipped ? 1 : 0) << first;
+        if (start.skipped) EXPECT_EQ(Logged(start.skipped), 1) << first;
+    }
+    EXPECT_EQ(ReadFile(PathOf("profile_pic.png")), "picture");
+    EXPECT_EQ(ReadFile(PathOf("Pellwick-Screenshot639000000000000000.png")), "photo");
+    EXPECT_EQ(ReadFile(PathOf("data.dat")), save);
+}
+
 TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterruptsThenGivesBackTheTime) {
     StartWithCreatives({"--progress", "1_9"});
     const Task<bool> watched = AdsController::Instance().WatchVideo();

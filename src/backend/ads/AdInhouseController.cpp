@@ -12,6 +12,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
 #include "engine/system/Preferences.h"
+#include "platform/CreativeBudget.h"
 #include "platform/http/HttpClient.h"
 
 namespace lumen::Zenq {
@@ -32,6 +33,23 @@ struct Shared {
 ZenqAdsType Oriented(ZenqAdsType portrait, ZenqAdsType landscape) {
     return IsPortrait() ? portrait : landscape;
 }
+
+/// However many files the configuration lets the folder reach, it holds no more than by default.
+constexpr int mostFiles = ZenqAds::AdsConfig{}.fileLimitCount;
+/// Each body is held whole until it is written, so only so many come at once.
+constexpr int mostDownloadsAtOnce = 2;
+
+/// One of the places for a download, held while the download lives.
+class Turn {
+public:
+    explicit Turn(std::shared_ptr<int> running) : running(std::move(running)) { ++*this->running; }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() { --*running; }
+
+private:
+    std::shared_ptr<int> running;
+};
 
 }  // namespace
 
@@ -84,9 +102,12 @@ void AdInhouseController::Configure(const ZenqAds::AdsConfig& config) {
     if (!adsStore.GetVideoAd()) LoadRewardedVideo();
 }
 
+// A folder past the creatives' byte budget is full too, whatever its count.
 void AdInhouseController::CleanFolder(int fileLimitCount) const {
     const std::vector<std::string> files = ListFiles(adsFolder);
-    if (files.empty() || std::ssize(files) < fileLimitCount) return;
+    const bool isFull = std::ssize(files) >= std::min(fileLimitCount, mostFiles) ||
+                        CreativeBudget::IsOverfull(adsFolder, files);
+    if (files.empty() || !isFull) return;
     for (const std::string& file : files) RemoveFile(adsFolder + "/" + file);
 }
 
@@ -128,9 +149,17 @@ void AdInhouseController::LoadInterstitial() {
 }
 
 Routine AdInhouseController::Download(Campaign campaign, AdsItem item) {
+    const std::shared_ptr<int> running = downloading;
+    while (*running >= mostDownloadsAtOnce) co_await NextFrame();
+    const Turn turn(running);
     const HttpResponse answer = co_await Use<HttpClient>().Send(HttpRequest::Get(item.url));
     if (!answer.IsOk()) {
         LogUtil::LogError(answer.Error());
+        co_return;
+    }
+    if (!CreativeBudget::HasRoom(adsFolder, ListFiles(adsFolder), item.name, answer.body.size(), mostFiles)) {
+        if (!std::exchange(hasLoggedFullFolder, true))
+            CreativeBudget::LogSkipped("Creatives that would overfill the folder are", mostFiles);
         co_return;
     }
     // The file is written whole or not at all, so a creative that is present is never a part of one.
@@ -187,7 +216,7 @@ bool AdInhouseController::IsBannerAdsReady() {
 
 void AdInhouseController::OnClickAd(const Slot& adsData) {
     OnAdClickEvent()(adsData);
-    Use<Links>().Open(adsData->urlRedirect);
+    Use<Links>().OpenAdvertised(adsData->urlRedirect);
 }
 
 void AdInhouseController::OnCLoseAd(const Slot& adsData) {

@@ -69,6 +69,9 @@ private:
     Template<ZenqVideoAds> verticalVideoAdsPrefab;
     Template<ZenqInterstitialAds> landscapeInterstitialAdsPrefab;
     Template<ZenqInterstitialAds> verticalInterstitialAdsPrefab;
+    /// Downloads under way, shared with them so that each gives its place back however it ends.
+    std::shared_ptr<int> downloading = std::make_shared<int>(0);
+    bool hasLoggedFullFolder = false;
 };
 
 }  // namespace lumen::Zenq

@@ -69,7 +69,7 @@ void ZenqAdsIcon::Open(const ZenqAdsStore::Slot& data) {
 void ZenqAdsIcon::OnClickAds() {
     if (!adsData) return;
     ReportClick(*adsData);
-    Use<Links>().Open(adsData->urlRedirect);
+    Use<Links>().OpenAdvertised(adsData->urlRedirect);
 }
 
 void ZenqFullScreenAds::Describe(Description& d) {

@@ -49,10 +49,19 @@ bool NamesStoreProgram(const std::string& list) {
 
 bool Links::Open(const std::string& url) {
     constexpr std::string_view schemes[] = {"http://", "https://", "mailto:", storeScheme};
+    return OpenOneOf(schemes, url);
+}
+
+bool Links::OpenAdvertised(const std::string& url) {
+    constexpr std::string_view schemes[] = {"http://", "https://", storeScheme};
+    return OpenOneOf(schemes, url);
+}
+
+bool Links::OpenOneOf(std::span<const std::string_view> schemes, const std::string& url) {
     const std::string lower = ToLower(url);
     const bool isKnown = std::ranges::any_of(schemes, [&](auto scheme) { return lower.starts_with(scheme); });
     if (isKnown && IsPlain(url)) return Launch(url);
-    Log::Warning("Refused to open a link that is not a web, mail or store address");
+    Log::Warning("Refused to open a link of a kind that may not open here");
     return false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumen {
@@ -11,6 +13,8 @@ class Links {
 public:
     /// Opens an http, https, mailto or market address; any other is logged and refused.
     bool Open(const std::string& url);
+    /// Opens where an advertisement leads, which a server chose: an http, https or market address only.
+    bool OpenAdvertised(const std::string& url);
 
     /// A market address that `Open` takes.
     static bool IsStoreAddress(const std::string& url);
@@ -24,6 +28,7 @@ public:
     const std::vector<std::string>& Opened() const { return opened; }
 
 private:
+    bool OpenOneOf(std::span<const std::string_view> schemes, const std::string& url);
     bool Launch(const std::string& address);
 
     std::vector<std::string> opened;

@@ -31,7 +31,8 @@ public:
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
-    /// Shows tags as they are; for what a player or a server wrote.
+    /// Shows tags as they are, and leaves out marks that would turn the direction; for what a player or a
+    /// server wrote.
     bool plain = false;
     /// Multiplied into the characters of the layout, in order, as far as the list goes.
     std::vector<Color> characterTints;

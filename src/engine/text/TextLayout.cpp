@@ -24,6 +24,13 @@ struct Line {
     float width;
 };
 
+/// The marks and embeddings that turn the direction of what follows. Lines here always run left to right, so
+/// in what a player or a server wrote they could only hide or reorder letters.
+bool TurnsDirection(char32_t code) {
+    return code == U'\u061c' || code == U'\u200e' || code == U'\u200f' ||
+           (code >= U'\u202a' && code <= U'\u202e') || (code >= U'\u2066' && code <= U'\u2069');
+}
+
 std::vector<TextLayout::Character> ReadCharacters(const TextLayout::Request& request) {
     constexpr std::u32string_view open = U"<color=", close = U"</color>";
     const std::u32string text = DecodeUtf8(request.text);
@@ -38,7 +45,7 @@ std::vector<TextLayout::Character> ReadCharacters(const TextLayout::Request& req
             color.reset();
             rest.remove_prefix(close.size());
         } else {
-            characters.push_back({rest.front(), color});
+            if (!request.plain || !TurnsDirection(rest.front())) characters.push_back({rest.front(), color});
             rest.remove_prefix(1);
         }
     }

@@ -20,7 +20,8 @@ constexpr auto EnumNames(VerticalAlign) {
 /// A text set in a box: wrapped to its width, and shrunk until it fits. An empty box bounds nothing.
 struct TextLayout {
     struct Request {
-        /// May hold `<color=#rrggbb>` and `</color>`, unless it is `plain`.
+        /// May hold `<color=#rrggbb>` and `</color>`, unless it is `plain`: then the tags are letters, and
+        /// marks that turn the direction are left out.
         std::string text;
         float fontSize = 0;
         Rect box;

@@ -22,8 +22,8 @@ struct HttpRequest {
     /// Seconds of real time for the whole exchange.
     double timeout = 30;
     size_t maxReplyBytes = size_t{8} << 20;
-    /// The address or body holds a token. Like an "Authorization" header, it then goes over plain http only
-    /// to this machine, and follows no redirect.
+    /// The address or body holds a token or a key. Like an "Authorization" header or a user or password in
+    /// the address, it then goes over plain http only to this machine, and follows no redirect.
     bool carriesCredential = false;
     /// Bytes received, and bytes expected or 0.
     std::function<void(size_t, size_t)> onProgress;

@@ -62,7 +62,7 @@ struct HttpClient::Connections {
 /// One request on libcurl. Destroying it breaks it off.
 class HttpClient::Transfer {
 public:
-    Transfer(HttpClient& client, const HttpRequest& request, bool isOnThisMachine, bool isSecret)
+    Transfer(HttpClient& client, const HttpRequest& request, const Url& url, bool isSecret)
         : client(client), maxBytes(request.maxReplyBytes) {
         for (const auto& [name, value] : request.headers)
             headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
@@ -75,12 +75,12 @@ public:
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
         }
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                         request.url.starts_with("https") ? "https" : "http,https");
+        // An https address never ends on plain http, whatever the case of its scheme.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.isSecure ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION,
                          static_cast<long>(request.method == "GET" && !isSecret));
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirects);
-        if (isOnThisMachine) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+        if (url.IsOnThisMachine()) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise breaking off would wait for a name look-up that hangs.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -162,7 +162,8 @@ void HttpClient::Linger(double seconds) {
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     const auto url = Url::Parse(request.url);
-    const bool isSecret = request.carriesCredential || !request.Header("Authorization").empty();
+    const bool isSecret =
+        request.carriesCredential || !request.Header("Authorization").empty() || (url && url->hasUserInfo);
     const bool hasBrokenHeader = std::ranges::any_of(request.headers, [](const auto& header) {
         return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
     });
@@ -179,7 +180,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     }
     if (!answer && url->IsLocalServices()) answer = Use<LocalServices>().Handle(request);
     return answer ? Deliver(std::move(request), std::move(*answer))
-                  : Exchange(std::move(request), url->IsOnThisMachine(), isSecret);
+                  : Exchange(std::move(request), *url, isSecret);
 }
 
 Task<HttpResponse> HttpClient::Deliver(HttpRequest request, HttpResponse answer) {
@@ -199,9 +200,9 @@ Task<HttpResponse> HttpClient::Deliver(HttpRequest request, HttpResponse answer)
     co_return answer;
 }
 
-Task<HttpResponse> HttpClient::Exchange(HttpRequest request, bool isOnThisMachine, bool isSecret) {
+Task<HttpResponse> HttpClient::Exchange(HttpRequest request, Url url, bool isSecret) {
     if (!connections) connections = std::make_unique<Connections>();
-    Transfer transfer(*this, request, isOnThisMachine, isSecret);
+    Transfer transfer(*this, request, url, isSecret);
     connections->Poll();
     // Time in which no frame ran, as in a pause, is not held against the server.
     double waited = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/time/Task.h"
 #include "platform/http/Http.h"
+#include "platform/http/Url.h"
 
 namespace lumen {
 
@@ -37,7 +38,7 @@ private:
     struct Connections;
 
     Task<HttpResponse> Deliver(HttpRequest request, HttpResponse answer);
-    Task<HttpResponse> Exchange(HttpRequest request, bool isOnThisMachine, bool isSecret);
+    Task<HttpResponse> Exchange(HttpRequest request, Url url, bool isSecret);
 
     std::unique_ptr<Connections> connections;
     int transferCount = 0;

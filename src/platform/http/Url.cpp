@@ -23,14 +23,18 @@ std::optional<Url> Url::Parse(const std::string& text) {
     if (text.find('\0') != text.npos ||
         curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
         return {};
-    const auto part = [&](CURLUPart which) {
+    // None when the address has no such part.
+    const auto part = [&](CURLUPart which) -> std::optional<std::string> {
         char* value = nullptr;
-        curl_url_get(parsed.get(), which, &value, 0);
+        if (curl_url_get(parsed.get(), which, &value, 0) != CURLUE_OK) return {};
         return Take(value);
     };
-    const std::string scheme = part(CURLUPART_SCHEME);
+    const std::string scheme = part(CURLUPART_SCHEME).value_or("");
     if (scheme != "http" && scheme != "https") return {};
-    return Url{scheme == "https", ToLower(part(CURLUPART_HOST)), part(CURLUPART_PATH), part(CURLUPART_QUERY)};
+    // Even an empty user makes libcurl send a "Basic" authorization.
+    const bool hasUserInfo = part(CURLUPART_USER) || part(CURLUPART_PASSWORD);
+    return Url{scheme == "https", hasUserInfo, ToLower(part(CURLUPART_HOST).value_or("")),
+               part(CURLUPART_PATH).value_or(""), part(CURLUPART_QUERY).value_or("")};
 }
 
 bool Url::IsLocalServices() const {

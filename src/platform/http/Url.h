@@ -17,6 +17,8 @@ struct Url {
     bool IsOnThisMachine() const;
 
     bool isSecure = false;
+    /// It names a user or a password, which are a credential wherever the address goes.
+    bool hasUserInfo = false;
     std::string host;
     /// These two are still percent-encoded.
     std::string path;

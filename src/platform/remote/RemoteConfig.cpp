@@ -52,7 +52,10 @@ Task<std::string> RemoteConfig::Fetch() {
     const Json body = {{"appInstanceId", device.id},
                        {"appId", settings.Get("project.appId")},
                        {"appVersion", device.appVersion}};
-    const HttpResponse response = co_await Use<HttpClient>().Send(HttpRequest::PostJson(url, DumpJson(body)));
+    // The project's key is a credential, as it is at sign-in.
+    HttpRequest request = HttpRequest::PostJson(url, DumpJson(body));
+    request.carriesCredential = true;
+    const HttpResponse response = co_await Use<HttpClient>().Send(std::move(request));
     if (!response.IsOk()) co_return response.Error();
 
     const Json reply = ParseJsonOrNull(response.body);

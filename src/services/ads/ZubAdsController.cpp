@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
+#include "platform/CreativeBudget.h"
 #include "platform/Device.h"
 #include "platform/FileNames.h"
 #include "platform/Json.h"
@@ -124,7 +125,34 @@ Routine ZubAdsController::Start() {
     }
     campaigns = std::move(reply);
     SaveCache();
-    co_await Download(std::move(wanted));
+    co_await Download(std::move(wanted), KeepNamedCreatives());
+}
+
+// Every creative that the list does not name goes, and of those it names, those here already are kept in its
+// order while the budget lasts.
+std::vector<std::string> ZubAdsController::KeepNamedCreatives() {
+    std::vector<std::string> named;
+    for (const AdsCampaign& campaign : *campaigns->result) {
+        for (const AdsElement& element : campaign.arrImages) {
+            if (IsCreativeName(element.name) && std::ranges::find(named, element.name) == named.end())
+                named.push_back(element.name);
+        }
+    }
+    const std::string folder = DataPath("");
+    for (const std::string& file : ListFiles(folder)) {
+        if (IsCreativeName(file) && std::ranges::find(named, file) == named.end()) RemoveFile(DataPath(file));
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : named) {
+        if (!FileExists(DataPath(name))) continue;
+        if (CreativeBudget::HasRoom(folder, kept, name, 0)) {
+            kept.push_back(name);
+        } else {
+            RemoveFile(DataPath(name));
+            ++skipped;
+        }
+    }
+    return kept;
 }
 
 bool ZubAdsController::IsCached(const AdsCampaign& campaign) const {
@@ -135,17 +163,27 @@ bool ZubAdsController::IsCached(const AdsCampaign& campaign) const {
     });
 }
 
-// One at a time, each written whole or not at all.
-Task<> ZubAdsController::Download(std::vector<AdsElement> elements) {
+// One at a time, each written whole or not at all, and only while the budget has room for it beside `kept`.
+Task<> ZubAdsController::Download(std::vector<AdsElement> elements, std::vector<std::string> kept) {
+    const std::string folder = DataPath("");
     for (const AdsElement& element : elements) {
+        if (!CreativeBudget::HasRoom(folder, kept, element.name, 0)) {
+            ++skipped;
+            continue;
+        }
         const HttpResponse response = co_await Use<HttpClient>().Send(HttpRequest::Get(element.url));
         if (!IsAlive()) co_return;
         if (!response.IsOk()) {
             Log::Warning("{}", response.Error());
+        } else if (!CreativeBudget::HasRoom(folder, kept, element.name, response.body.size())) {
+            ++skipped;
         } else if (const auto failure = TryReplaceFile(CachePath(element), response.body)) {
             Log::Warning("Fail to cache ads{}", *failure);
+        } else if (std::ranges::find(kept, element.name) == kept.end()) {
+            kept.push_back(element.name);
         }
     }
+    if (skipped > 0) CreativeBudget::LogSkipped(fmt::format("{} creatives were", std::exchange(skipped, 0)));
 }
 
 void ZubAdsController::LoadCache() {

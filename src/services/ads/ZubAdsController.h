@@ -70,7 +70,8 @@ private:
     void LoadCache();
     void SaveCache() const;
     bool IsCached(const AdsCampaign& campaign) const;
-    Task<> Download(std::vector<AdsElement> elements);
+    std::vector<std::string> KeepNamedCreatives();
+    Task<> Download(std::vector<AdsElement> elements, std::vector<std::string> kept);
     static Task<> Send(std::string body);
 
     std::string appKey;
@@ -79,6 +80,8 @@ private:
     std::optional<AdsCampaignCollection> campaigns;
     std::string dataPath;
     bool canShowRewardOffline = true;
+    /// Creatives left out for want of room since the last report of them.
+    int skipped = 0;
 };
 
 }  // namespace lumen

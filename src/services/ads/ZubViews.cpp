@@ -47,14 +47,14 @@ void ZubView::Describe(Description& d) {
     d.Handler("OnClickAds", &ZubView::OnClickAds);
 }
 
-// Links open only as the platform allows: http, https, mailto and market addresses. Where no program takes a
-// store address, as on most desktops, the store's stand-in shows the game instead, and closing it is the
-// return to the game.
+// A campaign's link opens only as an advertised one may: an http, https or market address. Where no program
+// takes a store address, as on most desktops, the store's stand-in shows the game instead, and closing it is
+// the return to the game.
 void ZubView::OnClickAds() {
     shouldUpdateAdsStatus = true;
     Links& links = Use<Links>();
     if (!Links::IsStoreAddress(adsData.targetUrl) || links.HasStoreProgram()) {
-        links.Open(adsData.targetUrl);
+        links.OpenAdvertised(adsData.targetUrl);
         return;
     }
     StorePageSheet::Show(adsData.targetUrl, IconOf(adsData), Guard([this] { OnApplicationPause(false); }));
