@@ -144,6 +144,29 @@ TEST_F(Ui, TogglesSlidersAndTextFieldsTakeInput) {
     EXPECT_EQ(FindFirst<TextInput>()->Value(), "aé");
 }
 
+// A code is usually pasted, with the line break it was copied with, into the field that has the focus.
+TEST_F(Ui, ATextFieldTakesWhatIsPastedAsOneLine) {
+    Load(R"(
+- Canvas:
+  children:
+    - {name: Code, position: [0, 200], size: [400, 80], TextInput: {label: .}, Text: }
+    - {name: Other, position: [0, -200], size: [400, 80], TextInput: {label: .}, Text: })");
+    std::vector<TextInput*> fields = FindAll<TextInput>();
+    ASSERT_EQ(fields.size(), 2u);
+    int submitted = 0;
+    fields[0]->onSubmit.Add(*fields[0], [&](const std::string&) { ++submitted; });
+    Use<Input>().clipboard = [] { return "GIFT-2026\r\n"; };
+    Tap({0, 200});
+    Use<Input>().Key("Ctrl+V");
+    Use<Input>().Key("V");
+    Use<Input>().Key("Shift+Insert");
+    Frames();
+    EXPECT_EQ(fields[0]->Value(), "GIFT-2026GIFT-2026");
+    EXPECT_EQ(submitted, 0);
+    EXPECT_EQ(fields[1]->Value(), "");
+    EXPECT_TRUE(Use<Input>().WasKeyPressed("V")) << "the key held with Ctrl is still the key";
+}
+
 TEST_F(Ui, TextWrapsThenShrinksToFit) {
     const auto set = [](const std::string& text, Vec2 box) {
         return TextLayout({text, 40, Rect::Around(box, Vec2(0.5f))});
