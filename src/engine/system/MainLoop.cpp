@@ -201,4 +201,10 @@ void RunMainLoop(bool reportTimes) {
     }
 }
 
+void ReportStartFailure(const std::string& why) {
+    fmt::print(stderr, "{}\n", why);
+    std::fflush(stderr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lumenstay cannot start", why.c_str(), nullptr);
+}
+
 }  // namespace lumen
