@@ -1,4 +1,3 @@
-#include <fmt/core.h>
 #include <malloc.h>
 
 #include "app/Game.h"
@@ -30,7 +29,7 @@ int main(int argc, char** argv) {
         RunMainLoop(arguments.Text("--frame-times") == "on");
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        ReportStartFailure(error.what());
         return 1;
     }
 }

@@ -1,7 +1,5 @@
 // lumenstay-samples: the Zenq client's sample scenes in a program of their own.
 
-#include <fmt/core.h>
-
 #include "engine/content/Description.h"
 #include "engine/system/Arguments.h"
 #include "engine/system/MainLoop.h"
@@ -26,7 +24,7 @@ int main(int argc, char** argv) {
         RunMainLoop();
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        ReportStartFailure(error.what());
         return 1;
     }
 }

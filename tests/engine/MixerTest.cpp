@@ -1,4 +1,9 @@
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "engine/media/Mixer.h"
 #include "support/EngineTest.h"
@@ -33,6 +38,35 @@ TEST_F(MixerTest, MusicStoppedBeforeTheDeviceOpensStaysSilent) {
     mixer.Stop(mixer.Play(Sound::Find("music/title"), 1, true));
     mixer.OpenDevice();
     EXPECT_FALSE(mixer.PlaysMusic());
+}
+
+/// Everything written to standard error, by the game or any library, while `action` runs.
+template <class Action>
+std::string StandardErrorOf(Action action) {
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() + "/stderr";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    std::FILE* caught = std::fopen(file.c_str(), "w");
+    dup2(fileno(caught), STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fclose(caught);
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+TEST_F(MixerTest, ADeviceThatCannotOpenIsOneCalmLine) {
+    // A real driver asked for a device that no machine has, as on one with no sound card.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "lumenstay-no-such-device", 1);
+    const std::string said = StandardErrorOf([] { Use<Mixer>().OpenDevice(); });
+    unsetenv("AUDIODEV");
+    EXPECT_THAT(said, testing::HasSubstr("playing silently"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 }  // namespace

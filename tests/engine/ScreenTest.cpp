@@ -144,17 +144,69 @@ TEST_F(Ui, TogglesSlidersAndTextFieldsTakeInput) {
     EXPECT_EQ(FindFirst<TextInput>()->Value(), "aé");
 }
 
-TEST_F(Ui, TextWrapsThenShrinksToFit) {
+// A code is usually pasted, with the line break it was copied with, into the field that has the focus.
+TEST_F(Ui, ATextFieldTakesWhatIsPastedAsOneLine) {
+    Load(R"(
+- Canvas:
+  children:
+    - {name: Code, position: [0, 200], size: [400, 80], TextInput: {label: .}, Text: }
+    - {name: Other, position: [0, -200], size: [400, 80], TextInput: {label: .}, Text: })");
+    std::vector<TextInput*> fields = FindAll<TextInput>();
+    ASSERT_EQ(fields.size(), 2u);
+    int submitted = 0;
+    fields[0]->onSubmit.Add(*fields[0], [&](const std::string&) { ++submitted; });
+    Use<Input>().clipboard = [] { return "GIFT-2026\r\n"; };
+    Tap({0, 200});
+    Use<Input>().Key("Ctrl+V");
+    Use<Input>().Key("V");
+    Use<Input>().Key("Shift+Insert");
+    Frames();
+    EXPECT_EQ(fields[0]->Value(), "GIFT-2026GIFT-2026");
+    EXPECT_EQ(submitted, 0);
+    EXPECT_EQ(fields[1]->Value(), "");
+    EXPECT_TRUE(Use<Input>().WasKeyPressed("V")) << "the key held with Ctrl is still the key";
+}
+
+TEST_F(Ui, TextBreaksThenShrinksToFitClearOfItsBox) {
     const auto set = [](const std::string& text, Vec2 box) {
         return TextLayout({text, 40, Rect::Around(box, Vec2(0.5f))});
     };
-    const TextLayout wrapped = set("one two three four", {220, 400});
+    const TextLayout wrapped = set("one two three four", {240, 400});
     EXPECT_EQ(wrapped.lineCount, 2);
     EXPECT_EQ(wrapped.fontSize, 40);
     const TextLayout shrunk = set("Donaudampfschiff", {220, 400});
     EXPECT_TRUE(shrunk.fontSize < 40 && shrunk.bounds.Size().x <= 220 && !shrunk.overflows);
     EXPECT_EQ(set("ようこそホテルへようこそ", {220, 400}).lineCount, 3);
     EXPECT_TRUE(set(std::string(200, 'w'), {220, 50}).overflows);
+
+    // A soft hyphen is a place to break, shown as a hyphen there and as nothing elsewhere; a word breaks
+    // there where the box has the height for two lines, and shrinks only where it has not.
+    const auto shown = [](const TextLayout& layout) {
+        std::u32string codes;
+        for (const auto& character : layout.characters) {
+            if (character.IsVisible()) codes += character.code;
+        }
+        return codes;
+    };
+    const auto widthOf = [&](const std::string& text) { return set(text, {}).bounds.Size().x; };
+    const float between = (widthOf("Donaudampf-") + widthOf("Donaudampfschiff")) / 2 + 16;
+    const TextLayout hyphenated = set("Donaudampf\u00adschiff", {between, 110});
+    EXPECT_EQ(hyphenated.lineCount, 2);
+    EXPECT_EQ(hyphenated.fontSize, 40);
+    EXPECT_EQ(shown(hyphenated), U"Donaudampf-schiff");
+    const TextLayout squeezed = set("Donaudampf\u00adschiff", {between, 60});
+    EXPECT_EQ(squeezed.lineCount, 1);
+    EXPECT_LT(squeezed.fontSize, 40);
+    EXPECT_EQ(shown(squeezed), U"Donaudampfschiff");
+
+    // A text that would fill its box to the edge is set a little smaller, clear of it on each side that it is
+    // not aligned to.
+    const float natural = widthOf("Lumen");
+    const TextLayout filling = set("Lumen", {natural, 100});
+    EXPECT_LT(filling.fontSize, 40);
+    EXPECT_GT(filling.bounds.min.x, -natural / 2);
+    EXPECT_LT(filling.bounds.max.x, natural / 2);
+    EXPECT_EQ(set("Lumen", {natural + 20, 100}).fontSize, 40);
 
     const TextLayout tagged = set("a<color=#ff0000>b</color><c\xff", {});
     ASSERT_EQ(tagged.characters.size(), 5u);

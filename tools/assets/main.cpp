@@ -17,6 +17,10 @@ using namespace assets;
 namespace {
 
 constexpr const char* bundleManifest = "bundles.yaml";
+/// The game's icon as a desktop shows it in its menus, in the sizes that desktops look for. It is installed
+/// from here, and is not read by the game.
+constexpr const char* desktopIcon = "title/splash/app_icon";
+constexpr int desktopIconSizes[] = {32, 48, 64, 128, 256};
 
 std::vector<Job> JobsFor(const fs::path& content, const fs::path& file, Sheets& sheets) {
     const std::string folder = *file.begin();
@@ -42,6 +46,12 @@ std::vector<Job> AllJobs(const fs::path& content) {
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", entry.path().string(), error.what()));
         }
+    }
+    for (const int size : desktopIconSizes) {
+        const float scale = static_cast<float>(size) / 256;
+        Job icon = sheets.Picture(desktopIcon, scale).job;
+        icon.output = fmt::format("desktop/icons/hicolor/{0}x{0}/apps/lumenstay.png", size);
+        jobs.push_back(std::move(icon));
     }
     return jobs;
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/Application.h"
 #include "engine/content/Resources.h"
@@ -36,6 +37,19 @@ float LengthOfOgg(const std::string& bytes) {
     if (lastPage == bytes.npos || lastPage + countOffset + sizeof samples > bytes.size()) return 0;
     std::memcpy(&samples, &bytes[lastPage + countOffset], sizeof samples);
     return static_cast<float>(static_cast<double>(samples) / sampleRate);
+}
+
+void IgnoreSoundSystemError(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card the system's sound library writes a dozen lines of its own to standard error, as SDL
+/// probes its devices; the game says what it means in one. SDL opens that library by the same name, so it
+/// is the same copy, and its handler stays set for the run.
+void QuietenSoundSystem() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(IgnoreSoundSystemError);
 }
 
 /// The sound mixer's library, with the dozens it brings, is opened with the sound device, after the first
@@ -128,6 +142,7 @@ Mixer::~Mixer() = default;
 void Mixer::OpenDevice() {
     if (device) return;
     const std::optional<Waiting> music = std::exchange(waiting, std::nullopt);
+    QuietenSoundSystem();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return Log::Info("There is no sound device; playing silently");
     const MixerLibrary* mix = LateCalls<MixerLibrary>();

@@ -112,6 +112,15 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+/// The key's name after what was held with it, as "Ctrl+V".
+std::string KeyName(const SDL_Keysym& key) {
+    std::string name;
+    if ((key.mod & KMOD_CTRL) != 0) name += "Ctrl+";
+    if ((key.mod & KMOD_SHIFT) != 0) name += "Shift+";
+    if ((key.mod & KMOD_ALT) != 0) name += "Alt+";
+    return name + SDL_GetKeyName(key.sym);
+}
+
 // SDL reports the first finger as the mouse, so touch needs nothing of its own.
 void HandleEvent(const SDL_Event& event, Pace& pace) {
     switch (event.type) {
@@ -144,7 +153,7 @@ void HandleEvent(const SDL_Event& event, Pace& pace) {
             if (!App().IsPaused()) input.Wheel(event.wheel.preciseY - event.wheel.preciseX);
             break;
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
-        case SDL_KEYDOWN: input.Key(SDL_GetKeyName(event.key.keysym.sym)); break;
+        case SDL_KEYDOWN: input.Key(KeyName(event.key.keysym)); break;
         default: break;
     }
 }
@@ -190,6 +199,12 @@ void RunMainLoop(bool reportTimes) {
         due = std::max(due + pace.FrameAfter(shown.redrawn, TimeScale() == 0, now), now);
         std::this_thread::sleep_until(due);
     }
+}
+
+void ReportStartFailure(const std::string& why) {
+    fmt::print(stderr, "{}\n", why);
+    std::fflush(stderr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lumenstay cannot start", why.c_str(), nullptr);
 }
 
 }  // namespace lumen

@@ -13,4 +13,8 @@ void OpenWindow(const std::string& icon);
 /// and each second how long its frames took to make.
 void RunMainLoop(bool reportTimes = false);
 
+/// Says on standard error why the game cannot start, and in a message box too, for a player who started it
+/// from a menu and would otherwise see nothing happen. With no display, the line is all there is.
+void ReportStartFailure(const std::string& why);
+
 }  // namespace lumen

@@ -79,7 +79,7 @@ std::vector<LineBreaks::Chance> LineBreaks::Find(std::u32string_view text) {
     }
     for (size_t index = 1; index < text.size(); ++index) {
         const char32_t before = text[index - 1], after = text[index];
-        if (before == U' ' || before == U'-') {
+        if (before == U' ' || before == U'-' || before == U'\u00ad') {
             if (after != U' ') found[index] = Chance::Good;
         } else if ((IsJapanese(before) || IsJapanese(after)) &&
                    iterators->lines->isBoundary(offsets[index]) &&

@@ -7,10 +7,10 @@
 
 namespace lumen {
 
-/// Where a line may end. Words break after a blank or a hyphen. Next to Japanese, a line breaks only between
-/// words that the dictionary knows, never before small kana, a long vowel mark, a closing bracket or a stop,
-/// and never after an opening bracket. Japanese runs a phrase's kana on from the word they follow ("宿の",
-/// "切り盛りを", "30分"): a break there is kept for a line that has no better place.
+/// Where a line may end. Words break after a blank, a hyphen or a soft hyphen. Next to Japanese, a line
+/// breaks only between words that the dictionary knows, never before small kana, a long vowel mark, a closing
+/// bracket or a stop, and never after an opening bracket. Japanese runs a phrase's kana on from the word they
+/// follow ("宿の", "切り盛りを", "30分"): a break there is kept for a line that has no better place.
 class LineBreaks {
 public:
     enum class Chance : uint8_t { None, LastResort, Good };

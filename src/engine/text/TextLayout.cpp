@@ -17,6 +17,10 @@ constexpr float middleAboveBaseline = 0.37f;
 
 constexpr float shrinkStep = 0.95f;
 constexpr float smallestShare = 0.4f;
+/// In ems: how far a text keeps from each side of its box that it is not aligned to, so that a word that
+/// fills its box is broken or shrunk before it touches the box's edge.
+constexpr float edgeClearance = 0.2f;
+constexpr char32_t softHyphen = U'\u00ad';
 
 struct Line {
     size_t begin, end;
@@ -53,7 +57,12 @@ std::vector<TextLayout::Character> ReadCharacters(const TextLayout::Request& req
 }
 
 float AdvanceOf(char32_t code) {
-    return code < U' ' ? 0 : Use<Fonts>().Advance(code);
+    return code < U' ' || code == softHyphen ? 0 : Use<Fonts>().Advance(code);
+}
+
+/// A line broken at a soft hyphen shows a hyphen there.
+float HyphenAt(std::span<const TextLayout::Character> characters, size_t lineEnd) {
+    return lineEnd > 0 && characters[lineEnd - 1].code == softHyphen ? Use<Fonts>().Advance(U'-') : 0;
 }
 
 std::vector<Line> BreakLines(std::span<const TextLayout::Character> characters,
@@ -64,7 +73,10 @@ std::vector<Line> BreakLines(std::span<const TextLayout::Character> characters,
     float pen = 0;
     for (size_t index = 0; index < characters.size(); ++index) {
         const char32_t code = characters[index].code;
-        if (index > line.begin && chances[index] == LineBreaks::Chance::Good) upToBreak = line;
+        if (index > line.begin && chances[index] == LineBreaks::Chance::Good) {
+            upToBreak = line;
+            upToBreak->width += HyphenAt(characters, index);
+        }
         if (index > line.begin && chances[index] == LineBreaks::Chance::LastResort) upToLastResort = line;
         pen += AdvanceOf(code);
         line.end = index + 1;
@@ -91,12 +103,14 @@ TextLayout::TextLayout(Request given) : request(std::move(given)), characters(Re
     const std::vector<LineBreaks::Chance> chances = Use<LineBreaks>().Find(codes);
     std::vector<Line> lines;
     Vec2 extent{0};
+    const float clearedSides = request.align == Align::Center ? 2 : 1;
     for (fontSize = request.fontSize;; fontSize *= shrinkStep) {
-        lines = BreakLines(characters, chances, request.wrap && room.x > 0 ? room.x / fontSize : INFINITY);
+        const float width = room.x - clearedSides * edgeClearance * fontSize;
+        lines = BreakLines(characters, chances, request.wrap && room.x > 0 ? width / fontSize : INFINITY);
         extent = Vec2(std::ranges::max(lines, {}, &Line::width).width,
                       static_cast<float>(lines.size() - 1) * lineHeight + 1) *
                  fontSize;
-        overflows = (room.x > 0 && extent.x > room.x) || (room.y > 0 && extent.y > room.y);
+        overflows = (room.x > 0 && extent.x > width) || (room.y > 0 && extent.y > room.y);
         if (!overflows || fontSize <= request.fontSize * smallestShare) break;
     }
 
@@ -106,6 +120,8 @@ TextLayout::TextLayout(Request given) : request(std::move(given)), characters(Re
     lineCount = static_cast<int>(lines.size());
     float baseline = bounds.max.y - (0.5f + middleAboveBaseline) * fontSize;
     for (const Line& line : lines) {
+        if (&line != &lines.back() && HyphenAt(characters, line.end) > 0)
+            characters[line.end - 1].code = U'-';
         float x = anchor.x - line.width * fontSize * side.x;
         for (size_t index = line.begin; index < line.end; ++index) {
             characters[index].pen = {x, baseline};

@@ -17,7 +17,9 @@ constexpr auto EnumNames(VerticalAlign) {
     return "Top Middle Bottom";
 }
 
-/// A text set in a box: wrapped to its width, and shrunk until it fits. An empty box bounds nothing.
+/// A text set in a box: broken into lines that fit its width, and only then, if they are too many for its
+/// height, shrunk until it fits, clear of the box's edges. A soft hyphen (U+00AD) marks where a long word may
+/// break, with a hyphen shown there. An empty box bounds nothing.
 struct TextLayout {
     struct Request {
         /// May hold `<color=#rrggbb>` and `</color>`, unless it is `plain`: then the tags are letters, and
@@ -33,8 +35,8 @@ struct TextLayout {
     };
 
     struct Character {
-        /// Not a blank or a line break.
-        bool IsVisible() const { return code > U' '; }
+        /// Not a blank, a line break or a soft hyphen that no line ends at.
+        bool IsVisible() const { return code > U' ' && code != U'\u00ad'; }
 
         char32_t code;
         std::optional<Color> taggedColor;

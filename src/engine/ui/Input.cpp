@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
 #include "engine/Application.h"
 #include "engine/core/Strings.h"
 #include "engine/draw/Screen.h"
@@ -38,6 +40,40 @@ Control* OfferUpward(const Object* object, Takes takes) {
     return nullptr;
 }
 
+/// The keys that paste, as the window names them with what is held.
+constexpr std::string_view pasteKeys[] = {"ctrl+v", "shift+insert"};
+
+/// The key itself, without the "shift+", "ctrl+" and "alt+" that say what was held with it.
+std::string_view WithoutHeldKeys(std::string_view name) {
+    for (bool found = true; found;) {
+        found = false;
+        for (const std::string_view held : {"shift+", "ctrl+", "alt+"}) {
+            if (name.size() > held.size() && name.starts_with(held)) {
+                name.remove_prefix(held.size());
+                found = true;
+            }
+        }
+    }
+    return name;
+}
+
+std::string SystemClipboard() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return "";
+    char* held = SDL_GetClipboardText();
+    std::string text = held ? held : "";
+    SDL_free(held);
+    return text;
+}
+
+/// What is pasted, as one line: a code copied with its line break is not sent yet.
+std::string OneLine(const std::string& text) {
+    std::u32string line;
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (character >= U' ') line += character;
+    }
+    return EncodeUtf8(line);
+}
+
 }  // namespace
 
 void Input::Press(Vec2 at) {
@@ -72,9 +108,12 @@ void Input::Type(std::string text) {
 
 void Input::Key(std::string name) {
     queue.emplace_back([this, name = ToLower(std::move(name))] {
-        keys.push_back(name);
-        if (name == "backspace") typed += '\b';
-        if (name == "return" || name == "keypad enter") typed += '\n';
+        if (std::ranges::find(pasteKeys, name) != std::end(pasteKeys))
+            typed += OneLine(clipboard ? clipboard() : SystemClipboard());
+        const std::string_view key = WithoutHeldKeys(name);
+        keys.emplace_back(key);
+        if (key == "backspace") typed += '\b';
+        if (key == "return" || key == "keypad enter") typed += '\n';
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Control.h"
 
 namespace lumen {
@@ -13,7 +15,8 @@ public:
     void Release(Vec2 at);
     void Wheel(float notches);
     void Type(std::string text);
-    /// A key by the name on it: "A", "Space", "Return", "Backspace".
+    /// A key by the name on it: "A", "Space", "Return", "Backspace", after what was held with it: "Ctrl+V",
+    /// "Shift+Insert". Those two paste what the system's clipboard holds into the text typed.
     void Key(std::string name);
 
     /// Whether the pointer went down in this frame, on anything or nothing.
@@ -32,6 +35,8 @@ public:
 
     /// The control that takes what is typed; a press elsewhere clears it.
     Ref<Control> focus;
+    /// What a paste reads, when it is not the system's clipboard.
+    std::function<std::string()> clipboard;
 
 private:
     void Point(Vec2 at);
