@@ -59,10 +59,11 @@ bool IsRefused(const std::string& path, std::string_view doing) {
 int OpenFolder(const fs::path& folder, std::string_view doing) {
     const std::string name = folder.empty() ? "." : folder.string();
     const int handle = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle < 0 && errno == ELOOP) {
+    const int error = errno;
+    if (struct stat facts{}; handle < 0 && lstat(name.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode)) {
         Log::Error("Refused to {} \"{}\": it is a link", doing, name);
-        errno = ELOOP;
     }
+    errno = error;
     return handle;
 }
 
