@@ -8,6 +8,7 @@
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LobbyState.h"
 #include "lobby/widgets/Toasts.h"
+#include "platform/FileNames.h"
 #include "platform/ShareSheet.h"
 #include "services/audio/AudioController.h"
 
@@ -43,7 +44,7 @@ Routine CaptureScreenShot::OnCaptureScreenShot() {
 }
 
 void CaptureScreenShot::CaptureEndDelegate(Bitmap picture) {
-    filePath = DataPath(fmt::format("Pellwick-Screenshot{}.png", LocalNow().Ticks()));
+    filePath = DataPath(fmt::format("{}{}.png", OwnFile::photoPrefix, LocalNow().Ticks()));
     const bool isSaved = ReplaceFile(filePath, picture.EncodePng());
     txtStatus->SetKey(isSaved ? "deco_photo_saved" : "deco_photo_not_saved");
     btnShare->SetActive(isSaved);

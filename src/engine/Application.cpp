@@ -34,7 +34,7 @@ Application::Application(AppOptions given) : clock(given.now, given.timeZone), o
 
 void Application::Start() {
     Provide<DataFolder>(options.dataFolder);
-    Provide<Preferences>(DataPath("preferences.json"));
+    Provide<Preferences>(DataPath(Preferences::fileName));
     Provide<Resources>(options.assetFolder);
     Provide<Random>(options.seed ? *options.seed : std::random_device()());
     Provide<Localization>(options.language);

@@ -10,6 +10,7 @@
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 #include "platform/Crypto.h"
+#include "platform/FileNames.h"
 
 namespace lumen {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr size_t idBytes = 16;
 
 std::string LoadOrMakeId() {
-    const std::string path = DataPath("device_id");
+    const std::string path = DataPath(OwnFile::deviceId);
     std::string id = ReadFile(path).value_or("");
     if (id.size() != 2 * idBytes || id.find_first_not_of("0123456789abcdef") != id.npos) {
         id = ToHex(SecureRandomBytes(idBytes));

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Strings.h"
+#include "engine/system/Preferences.h"
 
 namespace lumen {
 namespace {
@@ -12,13 +13,17 @@ namespace {
 /// file system takes.
 constexpr size_t longestName = 128;
 
-/// What the data folder holds of the game's own (docs/data-folder.md), and the prefix of the room photos.
+/// Every name of `OwnFile` but the photos' prefix, and the stored settings.
 constexpr std::array<std::string_view, 15> ownNames = {
-    "data.dat",           "settings.json",   "preferences.json", "remote_config.json",
-    "notifications.json", "device_id",       "ads_data.dat",     "ads_inhouse_data.dat",
-    "profile_name.text",  "profile_pic.png", "bundles",          "services",
-    "EventData",          "LoginData",       "adinhouse"};
-constexpr std::string_view photoPrefix = "Pellwick-Screenshot";
+    Preferences::fileName,  OwnFile::save,           OwnFile::settings,  OwnFile::remoteConfig,
+    OwnFile::notifications, OwnFile::deviceId,       OwnFile::adsData,   OwnFile::inhouseAdsData,
+    OwnFile::profileName,   OwnFile::profilePicture, OwnFile::bundles,   OwnFile::services,
+    OwnFile::events,        OwnFile::logins,         OwnFile::inhouseAds};
+
+/// Letters compared as a file system that ignores case compares them; the game's own names are ASCII.
+bool IsSameName(std::string_view name, std::string_view own) {
+    return name.size() == own.size() && ToLower(std::string(name)) == ToLower(std::string(own));
+}
 
 constexpr std::array<std::string_view, 4> creativeKinds = {".png", ".jpg", ".jpeg", ".mp4"};
 
@@ -30,7 +35,9 @@ bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name.size() > longestName || name.front() == '.' || HasControlCharacter(name) ||
         name.find_first_of("/\\") != name.npos)
         return false;
-    return std::ranges::find(ownNames, name) == ownNames.end() && !name.starts_with(photoPrefix);
+    const std::string_view photoPrefix = OwnFile::photoPrefix;
+    return std::ranges::none_of(ownNames, [&](std::string_view own) { return IsSameName(name, own); }) &&
+           !IsSameName(name.substr(0, photoPrefix.size()), photoPrefix);
 }
 
 bool IsCreativeFileName(std::string_view name) {

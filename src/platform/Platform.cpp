@@ -3,6 +3,7 @@
 #include "engine/content/Description.h"
 #include "engine/content/Resources.h"
 #include "engine/system/DataFolder.h"
+#include "platform/FileNames.h"
 #include "platform/Settings.h"
 #include "platform/ShareSheet.h"
 #include "platform/ads/AdSheet.h"
@@ -21,9 +22,9 @@ void StartPlatform(const std::string& servicesUrl) {
     const std::string assets =
         app.Options().assetFolder.empty() ? Resources::DefaultFolder() : app.Options().assetFolder;
     app.Provide<Settings>(servicesUrl);
-    app.Provide<LocalServices>(DataPath("services"), assets, UtcNow);
+    app.Provide<LocalServices>(DataPath(OwnFile::services), assets, UtcNow);
     app.Provide<HttpClient>();
-    app.Provide<AssetBundles>(assets + "/bundles", DataPath("bundles"));
+    app.Provide<AssetBundles>(assets + "/bundles", DataPath(OwnFile::bundles));
 
     Registry& registry = Use<Registry>();
     registry.Add<AdSheet, LoginSheet, ShareSheet, StoreSheet, StorePageSheet, StoreButton>();

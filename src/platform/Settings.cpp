@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
+#include "platform/FileNames.h"
 #include "platform/Json.h"
 #include "platform/http/Url.h"
 
@@ -34,7 +35,7 @@ std::string WithoutLastSlash(std::string address) {
 Settings::Settings(std::string servicesUrl) : servicesUrl(WithoutLastSlash(std::move(servicesUrl))) {
     Flatten(ParseJson(LoadTextResource("settings").value()), "", values);
 
-    const std::string path = DataPath("settings.json");
+    const std::string path = DataPath(OwnFile::settings);
     if (!FileExists(path)) return;
     const Json own = ParseJsonOrNull(ReadFile(path).value_or(""));
     if (!own.is_object()) {

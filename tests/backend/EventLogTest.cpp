@@ -8,6 +8,7 @@
 #include "backend/ZenqTest.h"
 #include "backend/core/DomainHelper.h"
 #include "backend/events/EventBackgroundService.h"
+#include "backend/events/OfflineFiles.h"
 #include "platform/Device.h"
 #include "platform/Json.h"
 #include "platform/ads/Mediation.h"
@@ -223,6 +224,30 @@ TEST_F(ZenqEventLog, WhatCannotBeWrittenOrPostedGoesBackOnTheQueue) {
     Use<DomainHelper>().domainAnalytic = "not an address";
     Play("wait 6");
     EXPECT_THAT(Queue(), SizeIs(25));
+}
+
+// The event files were appended past the file layer, so they went where it refuses every other write, as into
+// a folder cut short at a NUL.
+TEST_F(ZenqEventLog, AnEventFileIsRefusedWhereEveryOtherWriteIs) {
+    using namespace std::string_literals;
+    Settle();
+    const auto entries = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    const std::set<std::string> before = entries();
+    const std::pair<std::string, const char*> folders[] = {
+        {"more\0"s, "more\\x00"}, {"more\r\n", "more\\x0d\\x0a"}, {"more\x1b[2J", "more\\x1b[2J"}};
+    for (const auto& [name, written] : folders) {
+        EXPECT_FALSE(WriteFileService::WriteFileSync(PathOf(name), {EventItem{"x", {}}})) << written;
+        EXPECT_EQ(Logged(fmt::format("Write file error: Refused to write \"{}/{}/EventData/", folder.Path(),
+                                     written)),
+                  1)
+            << written;
+    }
+    EXPECT_EQ(entries(), before);
 }
 
 TEST_F(ZenqEventLog, OfflineFilesAreSentByAgeAndAroundDamage) {

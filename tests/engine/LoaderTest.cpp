@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/content/Blueprints.h"
 #include "engine/core/Strings.h"
 #include "engine/system/Files.h"
@@ -165,16 +167,46 @@ TEST_F(Storage, APathWithAControlCharacterIsRefusedBeforeAnythingIsTouchedAndLog
         EXPECT_FALSE(SetFileAside(path));
         EXPECT_FALSE(RemoveFile(path));
         EXPECT_FALSE(ReadFile(path));
+        EXPECT_FALSE(FileSize(path));
         EXPECT_FALSE(FileExists(path));
         EXPECT_THAT(ListFiles(path), testing::IsEmpty());
+        EXPECT_THAT(TryAppendFile(path, "bytes"), testing::Optional(HasSubstr(written)));
         EXPECT_EQ(ReadFile(settings), "{}");
-        ASSERT_EQ(logged.size(), 6u) << written;
+        ASSERT_EQ(logged.size(), 7u) << written;
         EXPECT_THAT(logged.front(), HasSubstr(written));
         for (const std::string& line : logged) EXPECT_FALSE(HasControlCharacter(line)) << line;
     }
     Log::Listen({});
     EXPECT_EQ(ListFiles(folder.Path()), (std::vector<std::string>{".lock", "settings.json"}));
     EXPECT_TRUE(ReplaceFile(DataPath("ホテル.json"), "{}")) << "other characters are no control ones";
+}
+
+// What a link planted in the data folder leads to is not the game's: the writer made its temporary file
+// through one, and the in-house clean-up listed and removed the files of a folder that one named.
+TEST_F(Storage, ALinkPlantedInTheDataFolderCarriesNoWriteListingOrRemovalOutOfIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    const std::string theirs = outside.Path() + "/theirs.txt";
+    ReplaceFile(theirs, "theirs");
+    const std::pair<const char*, std::string> sideFiles[] = {{"data.dat", theirs},
+                                                             {"promo_icon.png", outside.Path() + "/new.png"}};
+    for (const auto& [name, target] : sideFiles) {
+        fs::create_symlink(target, DataPath(name) + ".writing");
+        EXPECT_TRUE(ReplaceFile(DataPath(name), "ours")) << name;
+        EXPECT_EQ(ReadFile(DataPath(name)), "ours");
+        EXPECT_FALSE(fs::is_symlink(DataPath(name))) << name;
+    }
+    fs::create_symlink(outside.Path(), DataPath("adinhouse"));
+    EXPECT_THAT(ListFiles(DataPath("adinhouse")), testing::IsEmpty());
+    EXPECT_FALSE(RemoveFile(DataPath("adinhouse/theirs.txt")));
+    EXPECT_EQ(ListFiles(outside.Path()), std::vector<std::string>{"theirs.txt"});
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+
+    // A link that lies in a folder of the game's is removed itself.
+    fs::create_symlink(theirs, DataPath("link.png"));
+    EXPECT_THAT(ListFiles(folder.Path()), testing::Contains("link.png"));
+    EXPECT_TRUE(RemoveFile(DataPath("link.png")));
+    EXPECT_EQ(ReadFile(theirs), "theirs");
 }
 
 TEST_F(Storage, AFolderThatIsHeldOrCannotBeWrittenIsRefused) {

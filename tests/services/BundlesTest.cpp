@@ -1,5 +1,9 @@
 #include <filesystem>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/content/Resources.h"
 #include "engine/system/Files.h"
 #include "foundation/Foundation.h"
@@ -16,6 +20,7 @@ namespace {
 using Monitor = AddressableAssetBundleMonitor;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::StartsWith;
 
 class Bundles : public GameTest {
@@ -64,6 +69,50 @@ TEST_F(Bundles, FilesExistOnlyWhileASoundCopyIsInstalled) {
     Play("restart");
     EXPECT_FALSE(CanReadHotel2());
     EXPECT_GT(Use<AssetBundles>().DownloadSize("Hotel2"), 0u);
+}
+
+// A pipe there held every start before its first frame, and a sparse file of gigabytes was read whole before
+// its size was looked at, and was removed only after that.
+TEST_F(Bundles, AFileThatIsNoBundleIsRemovedUnreadAndTheHotelDownloadedAgain) {
+    const std::string path = PathOf("bundles/hotel2.zip");
+    const uintmax_t size = std::filesystem::file_size(Resources::DefaultFolder() + "/bundles/hotel2.zip");
+    const auto sparse = [&](uintmax_t length) {
+        return [&path, length] {
+            ReplaceFile(path, "");
+            std::filesystem::resize_file(path, length);
+        };
+    };
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a byte too many", sparse(size + 1)},
+        {"three gigabytes", sparse(uintmax_t{3} << 30)},
+    };
+    std::filesystem::create_directories(PathOf("bundles"));
+    for (const auto& [plant, make] : plants) {
+        make();
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify_add_watch(watch, PathOf("bundles").c_str(), IN_OPEN | IN_ACCESS), 0);
+        Start();
+        std::vector<std::string> touched;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t count = 0; (count = read(watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < count;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0) touched.emplace_back(event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        close(watch);
+        EXPECT_THAT(touched, Not(Contains("hotel2.zip"))) << plant << " was opened";
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << plant;
+        EXPECT_FALSE(CanReadHotel2());
+        EXPECT_EQ(Use<AssetBundles>().DownloadSize("Hotel2"), size);
+
+        OpenPanel();
+        Play("until DownloadCompletedState");
+        EXPECT_TRUE(CanReadHotel2()) << plant;
+        RemoveFile(path);
+    }
 }
 
 TEST_F(Bundles, ABadAnswerInstallsNothingAndEachRetryAsksTheNextServer) {

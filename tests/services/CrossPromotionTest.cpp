@@ -1,10 +1,14 @@
 #include <filesystem>
 
 #include "backend/ads/ZenqAds.h"
+#include "backend/core/Constants.h"
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
+#include "engine/system/Preferences.h"
 #include "foundation/Foundation.h"
+#include "platform/FileNames.h"
 #include "platform/Json.h"
+#include "services/account/FacebookController.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/Nrbf.h"
 #include "services/ads/ZubViews.h"
@@ -243,6 +247,27 @@ TEST_F(CrossPromotion, OnlyTheListsCreativesStayAndNoMoreThanTheBudget) {
     EXPECT_EQ(ReadFile(PathOf("profile_pic.png")), "picture");
     EXPECT_EQ(ReadFile(PathOf("Pellwick-Screenshot639000000000000000.png")), "photo");
     EXPECT_EQ(ReadFile(PathOf("data.dat")), save);
+}
+
+// A file system that ignores case takes "Profile_pic.png" for the player's picture. The names come from the
+// constants that their files are kept by.
+TEST_F(CrossPromotion, TheGamesOwnNamesAreRefusedInAnyCase) {
+    const std::string own[] = {Preferences::fileName,
+                               ZubAdsController::fileName,
+                               FacebookController::profileNameFile,
+                               FacebookController::profilePictureFile,
+                               Zenq::Constants::EventFolder,
+                               Zenq::Constants::LoginFolder,
+                               OwnFile::save,
+                               std::string(OwnFile::photoPrefix) + "639000000000000000.png"};
+    for (const std::string& name : own) {
+        std::string capital = name;
+        capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+        for (const std::string& written : {name, capital, ToLower(name), ReplaceAll(name, "a", "A")})
+            EXPECT_FALSE(IsPlainFileName(written)) << written;
+    }
+    for (const char* name : {"my_profile_pic.png", "profile_pic.png.png", "Pellwick.png"})
+        EXPECT_TRUE(IsCreativeFileName(name)) << name;
 }
 
 TEST_F(CrossPromotion, WithNoMediationTheCampaignsVideoPaysAndItsImageInterruptsThenGivesBackTheTime) {

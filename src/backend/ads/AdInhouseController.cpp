@@ -13,13 +13,13 @@
 #include "engine/system/Links.h"
 #include "engine/system/Preferences.h"
 #include "platform/CreativeBudget.h"
+#include "platform/FileNames.h"
 #include "platform/http/HttpClient.h"
 
 namespace lumen::Zenq {
 namespace {
 
 constexpr const char* keyData = "zenq_ads_inhouse";
-constexpr const char* folderName = "/adinhouse";
 
 struct Shared {
     Ref<AdInhouseController> instance;
@@ -84,7 +84,7 @@ Event<const AdInhouseController::Slot&>& AdInhouseController::OnAdCloseEvent() {
 void AdInhouseController::OnStart() {
     if (Instance()) return Owner().Destroy();
     Use<Shared>().instance = *this;
-    adsFolder = Use<DataFolder>().Path() + folderName;
+    adsFolder = DataPath(OwnFile::inhouseAds);
 
     const auto configure = [this] {
         ZenqAds::GetConfig(Guard([this](const ZenqAds::AdsConfig& config) { Configure(config); }));

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/FileNames.h"
+
 namespace lumen::Zenq {
 
 /// The run's tunables, `Use<Constants>()`. A login reply may replace the numbers.
 struct Constants {
-    static constexpr const char* EventFolder = "EventData";
-    static constexpr const char* LoginFolder = "LoginData";
+    static constexpr const char* EventFolder = OwnFile::events;
+    static constexpr const char* LoginFolder = OwnFile::logins;
 
     /// Events in a page.
     int LogBatchSize = 10;

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "backend/core/Constants.h"
 #include "backend/core/Utils.h"
@@ -52,20 +51,16 @@ std::string LoginFileOfToday() {
 /// A line that a crash cuts short is skipped by the reader.
 bool AppendPage(const std::string& applicationFolder, const EventPage& page, const char* writer) {
     if (page.empty()) return false;
-    try {
-        const fs::path folder = fs::path(applicationFolder) / Constants::EventFolder;
-        fs::create_directories(folder);
-        const std::string path = folder / (StampOf(UtcNow()) + ".jsonl");
-        std::ofstream file(path, std::ios::app | std::ios::binary);
-        for (const EventItem& item : page) file << DumpJson(item) << '\n';
-        file.close();
-        if (!file) throw std::system_error(errno, std::generic_category(), path);
-        Log::Info("{} Success: {}", writer, path);
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("Write file error: {}", error.what());
+    const std::string path =
+        fmt::format("{}/{}/{}.jsonl", applicationFolder, Constants::EventFolder, StampOf(UtcNow()));
+    std::string text;
+    for (const EventItem& item : page) text += DumpJson(item) + '\n';
+    if (const auto failure = TryAppendFile(path, text)) {
+        Log::Error("Write file error: {}", *failure);
         return false;
     }
+    Log::Info("{} Success: {}", writer, path);
+    return true;
 }
 
 EventPage ParseEvents(const std::string& text, const std::string& path) {
@@ -131,8 +126,7 @@ Task<> ReadFileService::ReadFiles(std::string applicationFolder,
             const EventPage events = ParseEvents(text, path);
             if (events.empty() || !co_await send(events)) continue;
             // A pause may have added a page meanwhile; then the file goes again with the next pass.
-            std::error_code missing;
-            if (fs::file_size(path, missing) == text.size() && !missing) Delete(path);
+            if (FileSize(path) == text.size()) Delete(path);
         }
     } catch (const std::exception& error) {
         Log::Error("Read file error: {}", error.what());

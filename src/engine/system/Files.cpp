@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,13 +20,24 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view temporarySuffix = ".writing";
 
-bool WriteAndFlush(int file, std::string_view bytes) {
+bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return fsync(file) == 0;
+    return true;
+}
+
+bool IsFile(int file) {
+    struct stat facts {};
+    return fstat(file, &facts) == 0 && S_ISREG(facts.st_mode);
+}
+
+/// What a failed call of the system says, where "too many levels of links" means the one link that no-follow
+/// refused.
+std::string FailureOf(int error) {
+    return error == ELOOP ? "it is a link" : std::strerror(error);
 }
 
 /// The system would end a path at a NUL and take the rest for another file, and no other control character
@@ -42,6 +54,19 @@ bool IsRefused(const std::string& path, std::string_view doing) {
     return refusal.has_value();
 }
 
+/// The open folder, or -1 with errno set. A folder that is a link is refused and logged: a link planted in
+/// the data folder would lead a clean-up to the files of another.
+int OpenFolder(const fs::path& folder, std::string_view doing) {
+    const std::string name = folder.empty() ? "." : folder.string();
+    const int handle = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int error = errno;
+    if (struct stat facts{}; handle < 0 && lstat(name.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode)) {
+        Log::Error("Refused to {} \"{}\": it is a link", doing, name);
+    }
+    errno = error;
+    return handle;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -50,8 +75,13 @@ bool FileExists(const std::string& path) {
 
 std::optional<std::string> ReadFile(const std::string& path) {
     if (IsRefused(path, "read")) return {};
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a pipe would wait for a writer, and a device may never end.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) return {};
+    if (!IsFile(file)) {
+        close(file);
+        return {};
+    }
     std::string bytes;
     char block[1 << 16];
     ssize_t count = 0;
@@ -63,6 +93,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
+std::optional<uint64_t> FileSize(const std::string& path) {
+    if (IsRefused(path, "measure")) return {};
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {};
+    return facts.st_size;
+}
+
 std::optional<std::string> TryReplaceFile(const std::string& path, std::string_view bytes) {
     if (auto refusal = RefusalOf(path, "write")) return refusal;
     // The rename would put a file in the place of a device, a pipe or a folder, as of "/dev/null".
@@ -72,13 +109,16 @@ std::optional<std::string> TryReplaceFile(const std::string& path, std::string_v
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
+    // One left by a crash, or a link planted in its place, would be written through: it goes, and the file
+    // is made new.
     const std::string temporary = path + std::string(temporarySuffix);
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool written = file >= 0 && WriteAndFlush(file, bytes);
+    unlink(temporary.c_str());
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool written = file >= 0 && WriteAll(file, bytes) && fsync(file) == 0;
     if (file >= 0) written = close(file) == 0 && written;
     if (written && rename(temporary.c_str(), path.c_str()) == 0) return {};
 
-    std::string failure = fmt::format("Could not write {}: {}", path, std::strerror(errno));
+    std::string failure = fmt::format("Could not write {}: {}", path, FailureOf(errno));
     unlink(temporary.c_str());
     return failure;
 }
@@ -87,6 +127,25 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const auto failure = TryReplaceFile(path, bytes);
     if (failure) Log::Error("{}", *failure);
     return !failure;
+}
+
+std::optional<std::string> TryAppendFile(const std::string& path, std::string_view bytes) {
+    if (auto refusal = RefusalOf(path, "write")) return refusal;
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    // A pipe with no reader refuses at once, instead of holding the frame.
+    const int file =
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (file < 0) return fmt::format("Could not write {}: {}", path, FailureOf(errno));
+    std::optional<std::string> failure;
+    if (!IsFile(file)) {
+        failure = fmt::format("Could not write {}: it is not a file", path);
+    } else if (!WriteAll(file, bytes)) {
+        failure = fmt::format("Could not write {}: {}", path, std::strerror(errno));
+    }
+    if (close(file) != 0 && !failure)
+        failure = fmt::format("Could not write {}: {}", path, std::strerror(errno));
+    return failure;
 }
 
 bool SetFileAside(const std::string& path) {
@@ -102,18 +161,36 @@ bool SetFileAside(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) {
-    return !IsRefused(path, "remove") && unlink(path.c_str()) == 0;
+    if (IsRefused(path, "remove")) return false;
+    const fs::path file(path);
+    const int folder = OpenFolder(file.parent_path(), "remove from");
+    if (folder < 0) return false;
+    // A link is removed itself; what it leads to is left alone.
+    const bool isRemoved = unlinkat(folder, file.filename().c_str(), 0) == 0;
+    const int error = errno;
+    close(folder);
+    errno = error;
+    return isRemoved;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
     std::vector<std::string> names;
     if (IsRefused(folder, "list")) return names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && entry.path().extension() != temporarySuffix) {
-            names.push_back(entry.path().filename());
-        }
+    const int handle = OpenFolder(folder, "list");
+    if (handle < 0) return names;
+    DIR* entries = fdopendir(handle);
+    if (!entries) {
+        close(handle);
+        return names;
     }
+    while (const dirent* entry = readdir(entries)) {
+        struct stat facts {};
+        const std::string name = entry->d_name;
+        if (fstatat(handle, name.c_str(), &facts, 0) == 0 && S_ISREG(facts.st_mode) &&
+            fs::path(name).extension() != temporarySuffix)
+            names.push_back(name);
+    }
+    closedir(entries);
     std::ranges::sort(names);
     return names;
 }

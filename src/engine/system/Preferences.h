@@ -10,6 +10,9 @@ namespace lumen {
 /// the end of its frame. A key that holds another type reads as missing.
 class Preferences {
 public:
+    /// Its file in the data folder.
+    static constexpr const char* fileName = "preferences.json";
+
     /// Reads the file; one that cannot be read is set aside.
     explicit Preferences(std::string path);
 

@@ -12,6 +12,7 @@
 #include "foundation/remote/FirebaseServiceController.h"
 #include "foundation/util/Search.h"
 #include "foundation/util/Utils.h"
+#include "platform/FileNames.h"
 #include "platform/Settings.h"
 
 namespace lumen {
@@ -34,7 +35,7 @@ void DataController::Describe(Description& d) {
 }
 
 void DataController::OnRegistration() {
-    dataPath = DataPath("data.dat");
+    dataPath = DataPath(OwnFile::save);
     key = Use<Settings>().Get("keys.save");
     LoadData();
 }

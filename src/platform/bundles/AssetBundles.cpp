@@ -43,7 +43,9 @@ void AssetBundles::MountEarlierDownload(Entry& entry) const {
     if (!FileExists(path)) return;
     std::error_code error;
     const bool isLinkToPacked = std::filesystem::equivalent(path, PackedPath(entry), error);
-    if (isLinkToPacked || entry.Matches(ReadFile(path).value_or(""))) {
+    // The size comes first, from what the system keeps of the file, so that a planted one of any size, or a
+    // pipe, is never read.
+    if (isLinkToPacked || (FileSize(path) == entry.size && entry.Matches(ReadFile(path).value_or("")))) {
         entry.isInstalled = Use<Resources>().Mount(path);
     } else {
         Log::Warning("{} is outdated or damaged, and will be downloaded again", path);

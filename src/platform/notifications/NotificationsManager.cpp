@@ -9,12 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
+#include "platform/FileNames.h"
 #include "platform/Json.h"
 
 namespace lumen {
 namespace {
 
-constexpr const char* fileName = "notifications.json";
+constexpr const char* fileName = OwnFile::notifications;
 
 Json ToJson(const Notification& n) {
     return {{"id", n.id},

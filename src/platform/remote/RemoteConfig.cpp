@@ -9,6 +9,7 @@
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 #include "platform/Device.h"
+#include "platform/FileNames.h"
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/http/HttpClient.h"
@@ -17,7 +18,7 @@
 namespace lumen {
 namespace {
 
-constexpr const char* fileName = "remote_config.json";
+constexpr const char* fileName = OwnFile::remoteConfig;
 
 /// Every parameter is text. One that a server sends as a number or an object is kept as its JSON, so that one
 /// odd value cannot cost the others.

@@ -23,7 +23,7 @@ struct CoveredTimeScale {
 }  // namespace
 
 std::string FacebookController::ProfilePath(std::string_view file) {
-    return DataPath(file.substr(1));
+    return DataPath(file);
 }
 
 void FacebookController::Describe(Description& d) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Manager.h"
+#include "platform/FileNames.h"
 
 namespace lumen {
 
@@ -9,8 +10,8 @@ namespace lumen {
 class FacebookController : public Manager<FacebookController> {
 public:
     /// In the data folder.
-    static constexpr const char* profileNameFile = "/profile_name.text";
-    static constexpr const char* profilePictureFile = "/profile_pic.png";
+    static constexpr const char* profileNameFile = OwnFile::profileName;
+    static constexpr const char* profilePictureFile = OwnFile::profilePicture;
 
     static void Describe(Description& d);
 

@@ -4,12 +4,13 @@
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 #include "foundation/Foundation.h"
+#include "platform/FileNames.h"
 #include "services/ads/IAdsInterface.h"
 
 namespace lumen {
 namespace {
 
-constexpr const char* fileName = "ads_data.dat";
+constexpr const char* fileName = OwnFile::adsData;
 /// A placement's count starts again after this many seconds without a view.
 constexpr double quotaPeriod = 18 * 3600;
 

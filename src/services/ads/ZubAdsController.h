@@ -2,6 +2,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/scene/Manager.h"
+#include "platform/FileNames.h"
 #include "services/ads/IAdsInterface.h"
 
 namespace lumen {
@@ -40,7 +41,7 @@ struct AdsCampaignCollection {
 /// clicked.
 class ZubAdsController : public Manager<ZubAdsController>, public IAdsInterface {
 public:
-    static constexpr const char* fileName = "ads_inhouse_data.dat";
+    static constexpr const char* fileName = OwnFile::inhouseAdsData;
 
     static void Describe(Description& d);
 
