@@ -209,6 +209,22 @@ TEST_F(Storage, ALinkPlantedInTheDataFolderCarriesNoWriteListingOrRemovalOutOfIt
     EXPECT_EQ(ReadFile(theirs), "theirs");
 }
 
+// A player may keep the data folder behind a link of their own: it is taken where it really is, so that the
+// refusal of links inside it does not refuse the folder itself.
+TEST_F(Storage, ADataFolderKeptBehindALinkIsUsedWhereItIs) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    const std::string link = folder.Path() + "/elsewhere";
+    fs::create_symlink(elsewhere.Path(), link);
+    const DataFolder linked{link};
+    EXPECT_EQ(linked.Path(), fs::canonical(elsewhere.Path()).string());
+    const std::string file = linked.Path() + "/promo_old.png";
+    EXPECT_TRUE(ReplaceFile(file, "old"));
+    EXPECT_THAT(ListFiles(linked.Path()), testing::Contains("promo_old.png"));
+    EXPECT_TRUE(RemoveFile(file));
+    EXPECT_FALSE(FileExists(file));
+}
+
 TEST_F(Storage, AFolderThatIsHeldOrCannotBeWrittenIsRefused) {
     const auto opening = [](const std::string& path) { return [path] { DataFolder{path}; }; };
     EXPECT_THAT(opening(folder.Path()),

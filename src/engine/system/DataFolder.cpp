@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 DataFolder::DataFolder(const std::string& folder) : path(fs::absolute(folder)) {
     std::error_code error;
     fs::create_directories(path, error);
+    // A data folder that the player keeps behind a link is taken where it really is, once: the file layer
+    // then refuses only the links that turn up inside it.
+    if (!error) path = fs::canonical(path, error).string();
     if (!error && access(path.c_str(), W_OK) == 0) {
         lock = open((path + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
