@@ -152,7 +152,7 @@ void CheckValues(const PlayerClassifyData& table) {
             "a threshold");
     for (const AdsSettings& settings : table.adsSettingsCollection) {
         for (const AdsSetting& setting : settings.adsSettings)
-            Require(IsAmount(setting.adsQuota) && IsAmount(setting.adsCooldown), setting.adsName);
+            Require(IsAmount(setting.adsQuota) && IsAmount(setting.adsCooldown), "a placement's rule");
     }
     for (const AdsFullCondition& rule : table.adsFullConditions) {
         Require(AllAre(std::vector{rule.chapter, rule.level, rule.pauseThreshold, rule.failThreshold,
@@ -162,7 +162,7 @@ void CheckValues(const PlayerClassifyData& table) {
     }
 }
 
-// Packs come from the game's own resource, or are checked where they are received.
+// No remote parameter replaces the pack catalogue.
 void CheckValues(const Packs&) {}
 void CheckValues(const Pack&) {}
 
