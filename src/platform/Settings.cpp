@@ -30,10 +30,17 @@ std::string WithoutLastSlash(std::string address) {
     return address;
 }
 
+const std::string& Find(const Values& values, const std::string& name) {
+    const auto found = values.find(name);
+    if (found == values.end()) throw std::logic_error("there is no setting " + name);
+    return found->second;
+}
+
 }  // namespace
 
 Settings::Settings(std::string servicesUrl) : servicesUrl(WithoutLastSlash(std::move(servicesUrl))) {
-    Flatten(ParseJson(LoadTextResource("settings").value()), "", values);
+    Flatten(ParseJson(LoadTextResource("settings").value()), "", builtIn);
+    values = builtIn;
 
     const std::string path = DataPath(OwnFile::settings);
     if (!FileExists(path)) return;
@@ -51,9 +58,11 @@ Settings::Settings(std::string servicesUrl) : servicesUrl(WithoutLastSlash(std::
 }
 
 const std::string& Settings::Get(const std::string& name) const {
-    const auto found = values.find(name);
-    if (found == values.end()) throw std::logic_error("there is no setting " + name);
-    return found->second;
+    return Find(values, name);
+}
+
+const std::string& Settings::BuiltIn(const std::string& name) const {
+    return Find(builtIn, name);
 }
 
 std::string Settings::Address(const std::string& server) const {

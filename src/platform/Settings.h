@@ -17,6 +17,8 @@ public:
 
     /// By its path in the file, as "keys.save". Throws when there is no such setting.
     const std::string& Get(const std::string& name) const;
+    /// The same, as content/data/settings.json has it: for a setting whose own value cannot be used.
+    const std::string& BuiltIn(const std::string& name) const;
     /// The base address of the server named under "servers", with no slash at its end.
     std::string Address(const std::string& server) const;
     /// Whether any server is on another machine.
@@ -24,6 +26,7 @@ public:
 
 private:
     std::map<std::string, std::string> values;
+    std::map<std::string, std::string> builtIn;
     std::string servicesUrl;
 };
 

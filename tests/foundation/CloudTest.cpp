@@ -135,6 +135,45 @@ TEST_F(Cloud, AnOldRecordGainsTheMissingRowsAndAnUnreadableOneIsAFailedRead) {
     EXPECT_EQ(LevelDataController::Instance().LatestKey(), (LevelKey{1, 2}));
 }
 
+TEST_F(Cloud, ACloudSaveIsComparedAsItWouldBeAdoptedAndOneThatDoesNotValidateIsRefused) {
+    Start();
+    SignIn();
+    Pass(30);
+    Data().SetGem(50);
+    const auto levels = [](const std::vector<LevelKey>& keys, int level = 1) {
+        Json list = Json::array();
+        for (const LevelKey& key : keys)
+            list.push_back({{"chapterId", key.chapter}, {"id", key.id}, {"level", level}});
+        return list;
+    };
+    std::vector<LevelKey> all;
+    for (const LevelData& level : LevelDataController::Instance().levelsData) all.push_back(level.Key());
+    const std::vector<LevelKey> first(40, LevelKey{1, 1});
+    std::vector<LevelKey> elsewhere = {{9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}, {1, 1}, {1, 1}, {1, 1}};
+    std::vector<LevelKey> allAndOneAgain = all;
+    allAndOneAgain.push_back({1, 1});
+
+    for (const Json& record :
+         {Json{{"levels", levels(first)}}, Json{{"levels", levels(elsewhere)}},
+          Json{{"levels", levels(allAndOneAgain)}}, Json{{"levels", levels(all, -1)}},
+          Json{{"levels", levels(all)}, {"collectibles", {{{"id", 10000000}, {"quantity", -5}}}}},
+          Json{{"levels", levels(all)}, {"lostCount", -1}}}) {
+        reports.clear();
+        server = [body = DumpJson(record)](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.method == "GET" && request.url.find("/database/") != std::string::npos)
+                return HttpResponse{200, body};
+            return {};
+        };
+        Merge();
+        EXPECT_THAT(reports, ElementsAre("Can't connect to database: the cloud save cannot be read"));
+        EXPECT_EQ(Data().Data().GetTotalLevel(), 30);
+    }
+    server = {};
+    Start();
+    EXPECT_EQ(Data().Data().GetTotalLevel(), 30);
+    EXPECT_EQ(Data().Gem(), 50);
+}
+
 TEST_F(Cloud, ASignInCanFailOrBeCancelledAndATokenReachesOnlyItsOwnNode) {
     Start();
     Await(Remote().SignInWithFBToken("", report, report));

@@ -2,9 +2,11 @@
 
 #include <utf8.h>
 
+#include "engine/content/Resources.h"
 #include "engine/system/Files.h"
 #include "foundation/Foundation.h"
 #include "foundation/data/DecorateConfig.h"
+#include "platform/Json.h"
 #include "support/GameTest.h"
 
 namespace lumen {
@@ -71,6 +73,23 @@ TEST_F(Save, AnUnreadableFileIsSetAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(ReadFile(PathOf("data.dat.unreadable" + (++number == 1 ? "" : std::to_string(number)))),
                   bytes);
     }
+}
+
+TEST_F(Save, AKeySettingThatIsNotNineAsciiLettersIsIgnoredAndTheSaveIsStillRead) {
+    Start();
+    Data().SetGem(10);
+    int gems = 10;
+    for (const std::string key : {R"("")", R"("short")", R"("lumenstäy")", R"("lumenstays")", "12", "null"}) {
+        ReplaceFile(PathOf("settings.json"), R"({"keys": {"save": )" + key + "}}");
+        Start();
+        EXPECT_EQ(Data().Gem(), gems) << key;
+        Data().SetGem(++gems);
+    }
+    EXPECT_EQ(Logged("The setting keys.save is not nine ASCII letters"), 6);
+    EXPECT_FALSE(FileExists(PathOf("data.dat.unreadable")));
+    RemoveFile(PathOf("settings.json"));
+    Start();
+    EXPECT_EQ(Data().Gem(), 16);
 }
 
 TEST_F(Save, AFailedWriteKeepsTheOldFileAndTheCallerGoesOn) {
@@ -180,7 +199,7 @@ TEST_F(Tables, ARemoteTableReplacesTheBuiltInOneUnlessItIsBroken) {
     SetRemoteConfig(R"({
         "hotel_1": {"id": 1, "hotelName": "Remote Inn", "upgradeRecommends": "3_501_2-3_502_3-junk-5_501_4",
                     "machines": [{"id": 501, "level": 2}, {"id": 502, "level": 1}], "ingredients": [{"id": 503, "unlock": 3}]},
-        "level_1_2": {"chapter": 1, "id": 2, "customers": [{}]},
+        "level_1_2": {"chapter": 1, "id": 2, "limitTime": 60, "customers": [{}]},
         "level_1_3": "{ not json", "guarantee_pass_data": "{}", "DecorateConfig": "[]",
         "boost_data": {"boosts": [{"id": 1000000, "unlock": "1_4"}]}})");
     Start();
@@ -205,6 +224,69 @@ TEST_F(Tables, ARemoteTableReplacesTheBuiltInOneUnlessItIsBroken) {
         Data().GetLevelById(1, passed)->level = 1;
     }
     EXPECT_TRUE(boosts.IsBoostUnlocked(BoostType::MoveSpeed) && hotels.IsIngredientUnlocked(503));
+}
+
+TEST_F(Tables, AValueTheGameCannotPlayWithCostsTheRemoteTableAndNoBuiltInTableHasOne) {
+    Start();
+    const auto parse = [](const std::string& resource, const std::string& text) {
+        if (resource.starts_with("HotelsData/")) return void(ParseTable<HotelData>(text));
+        if (resource.starts_with("LevelsData/")) return void(ParseTable<LevelData>(text));
+        if (resource == "boost_data") return void(ParseTable<BoostWrap>(text));
+        if (resource == "guarantee_pass_data") return void(ParseTable<PassHelper>(text));
+        ParseTable<PlayerClassifyData>(text);
+    };
+    std::vector<std::string> builtIn = {"boost_data", "guarantee_pass_data", "player_classify_data"};
+    for (const char* folder : {"HotelsData", "LevelsData"}) {
+        for (const std::string& name : ListTextResources(folder)) builtIn.push_back(folder + ("/" + name));
+    }
+    for (const std::string& resource : builtIn) {
+        EXPECT_NO_THROW(parse(resource, LoadTextResource(resource).value())) << resource;
+    }
+
+    for (const auto& [resource, pointer, value] : {
+             std::tuple{"HotelsData/hotel_1", "/rooms/0/upgradePrices/1", Json(-1'000'000'000)},
+             {"HotelsData/hotel_1", "/rooms/0/upgradeGemPrices/1", Json(-100'000)},
+             {"HotelsData/hotel_1", "/rooms/0/upgradePrices/2", Json(INT_MIN)},
+             {"HotelsData/hotel_1", "/rooms/0/upgradeDuration/1", Json(-1)},
+             {"HotelsData/hotel_1", "/rooms/0/upgradeDuration/1", Json(INT_MAX)},
+             {"HotelsData/hotel_1", "/rooms/0/checkInRewards/0", Json(-5)},
+             {"HotelsData/hotel_1", "/rooms/0/ordersWaitTime/0", Json(0)},
+             {"HotelsData/hotel_1", "/ingredients/0/golds/1", Json(INT_MAX)},
+             {"HotelsData/hotel_1", "/machines/1/workTimes/0", Json(-1)},
+             {"HotelsData/hotel_1", "/machines/1/count/0", Json(-1)},
+             {"LevelsData/level_1_4", "/limitTime", Json(0)},
+             {"LevelsData/level_1_4", "/limitTime", Json(-1)},
+             {"LevelsData/level_1_4", "/objective", Json(INT_MAX)},
+             {"LevelsData/level_1_4", "/customers", Json::array()},
+             {"LevelsData/level_1_4", "/maxQueueCount", Json(0)},
+             {"LevelsData/level_1_4", "/objectiveId", Json(4)},
+             {"LevelsData/level_1_4", "/difficulty", Json(3)},
+             {"LevelsData/level_1_4", "/conditions", Json({7})},
+             {"LevelsData/level_1_4", "/customers/0/appearDelay", Json(-1)},
+             {"LevelsData/level_1_4", "/orderInterval", Json(-1)},
+             {"LevelsData/level_1_13", "/objective", Json(9)},
+             {"boost_data", "/boosts/0/id", Json(7)},
+             {"guarantee_pass_data", "/passHelpers/1/workTimeMult", Json(150)},
+             {"guarantee_pass_data", "/passHelpers/1/greenTimePlus", Json(-10)},
+             {"player_classify_data", "/moneyThresholds/0", Json(-1)},
+             {"player_classify_data", "/adsSettingsCollection/0/adsSettings/0/adsQuota", Json(-1)},
+         }) {
+        Json table = ParseJson(LoadTextResource(resource).value());
+        table[Json::json_pointer(pointer)] = value;
+        EXPECT_THROW(parse(resource, DumpJson(table)), std::runtime_error) << resource << pointer << value;
+    }
+
+    // Through the remote configuration, such a table is logged and the built-in one serves.
+    Json hotel = ParseJson(LoadTextResource("HotelsData/hotel_1").value());
+    hotel["rooms"][0]["upgradePrices"][1] = -1'000'000'000;
+    Json level = ParseJson(LoadTextResource("LevelsData/level_1_4").value());
+    level["limitTime"] = 0;
+    SetRemoteConfig(DumpJson({{"hotel_1", hotel}, {"level_1_4", level}}));
+    Start();
+    EXPECT_EQ(Logged(R"("HotelsData/hotel_1" (room 1010's upgradePrices is out of range))"), 1);
+    EXPECT_EQ(Logged(R"("LevelsData/level_1_4" (limitTime is out of range))"), 1);
+    EXPECT_GT(HotelDataController::Instance().GetRoomDataById(1010)->upgradePrices.at(1), 0);
+    EXPECT_GT(LevelDataController::Instance().GetLevelData(1, 4)->limitTime, 0);
 }
 
 TEST_F(Tables, ThePlayersClassGoesBySpendingAndThenByProgress) {

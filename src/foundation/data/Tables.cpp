@@ -35,6 +35,137 @@ LUMEN_JSON_RECORD(Packs, packs)
 
 namespace {
 
+/// A price, reward, count or goal in a table: far above any of the game's own, which stay in the thousands,
+/// and far below where sums of them could overflow.
+constexpr int mostAmount = 1'000'000;
+/// An upgrade takes a week at most.
+constexpr int mostUpgradeMinutes = 7 * 24 * 60;
+/// A level's clock, a station's work and a guest's wait run for less than an hour.
+constexpr float mostSeconds = 3600;
+/// The percent that help takes off a work time.
+constexpr int mostPercentOff = 100;
+
+/// Throws, naming the value that the game cannot play with.
+void Require(bool holds, std::string_view what) {
+    if (!holds) throw std::runtime_error(fmt::format("{} is out of range", what));
+}
+
+template <class T>
+bool IsWithin(T value, T least, T most) {
+    return value >= least && value <= most;
+}
+
+bool IsAmount(int value) {
+    return IsWithin(value, 0, mostAmount);
+}
+
+template <class T, class Test>
+bool AllAre(const std::vector<T>& values, Test test) {
+    return std::ranges::all_of(values, test);
+}
+
+void CheckValues(const UpgradableData& item, std::string_view kind) {
+    const std::string name = fmt::format("{} {}", kind, item.id);
+    Require(AllAre(item.upgradePrices, IsAmount), name + "'s upgradePrices");
+    Require(AllAre(item.upgradeGemPrices, IsAmount), name + "'s upgradeGemPrices");
+    Require(
+        AllAre(item.upgradeDuration, [](int minutes) { return IsWithin(minutes, 0, mostUpgradeMinutes); }),
+        name + "'s upgradeDuration");
+}
+
+void CheckValues(const HotelData& hotel) {
+    for (const RoomData& room : hotel.rooms) {
+        CheckValues(room, "room");
+        Require(AllAre(room.checkInRewards, IsAmount) && AllAre(room.checkoutReward, IsAmount),
+                fmt::format("room {}'s rewards", room.id));
+        Require(
+            AllAre(room.ordersWaitTime, [](int seconds) { return IsWithin<float>(seconds, 1, mostSeconds); }),
+            fmt::format("room {}'s ordersWaitTime", room.id));
+    }
+    for (const IngredientData& ingredient : hotel.ingredients) {
+        CheckValues(ingredient, "ingredient");
+        Require(
+            IsAmount(ingredient.level) && IsAmount(ingredient.unlock) && AllAre(ingredient.golds, IsAmount),
+            fmt::format("ingredient {}'s level, unlock or golds", ingredient.id));
+    }
+    for (const MachineData& station : hotel.machines) {
+        CheckValues(station, "station");
+        Require(IsAmount(station.level) && IsAmount(station.unlock),
+                fmt::format("station {}'s level or unlock", station.id));
+        Require(AllAre(station.workTimes, [](float seconds) { return IsWithin(seconds, 0.0f, mostSeconds); }),
+                fmt::format("station {}'s workTimes", station.id));
+        Require(AllAre(station.count,
+                       [](int count) { return IsAmount(count) || count == MachineData::bonusWaitMark; }),
+                fmt::format("station {}'s count", station.id));
+    }
+}
+
+void CheckValues(const LevelData& level) {
+    const auto isClock = [](float seconds) { return IsWithin(seconds, 0.0f, mostSeconds); };
+    Require(IsWithin(level.difficulty, 0, LevelData::hardestDifficulty), "difficulty");
+    Require(level.limitTime > 0 && isClock(static_cast<float>(level.limitTime)), "limitTime");
+    Require(IsWithin(level.objectiveId, 0, static_cast<int>(Objective::CheckIns)), "objectiveId");
+    // Guests are counted once each, and coins and likes have no bound short of the cap.
+    const bool countsGuests = level.objectiveId >= static_cast<int>(Objective::HappyGuests);
+    Require(
+        IsWithin(level.objective, 0, countsGuests ? static_cast<int>(level.customers.size()) : mostAmount),
+        "objective");
+    Require(IsWithin(level.maxQueueCount, 1, mostAmount), "maxQueueCount");
+    Require(IsAmount(level.star), "star");
+    Require(AllAre(level.conditions,
+                   [](int condition) {
+                       return IsWithin(condition, 0, static_cast<int>(Condition::NoOrderUnserved));
+                   }),
+            "conditions");
+    Require(!level.customers.empty(), "customers");
+    for (const CustomerData& guest : level.customers) {
+        Require(isClock(guest.appearDelay), "appearDelay");
+        Require(AllAre(std::vector{guest.preOrder, guest.totalOrder, guest.postOrder, guest.preCheckIn,
+                                   guest.preCheckOut},
+                       IsAmount),
+                "a guest's orders and visits");
+    }
+    Require(isClock(level.orderInterval), "orderInterval");
+}
+
+void CheckValues(const BoostWrap& table) {
+    constexpr std::array known = {BoostType::MoveSpeed, BoostType::WorkSpeed, BoostType::GoldEarn,
+                                  BoostType::Magic,     BoostType::Candy,     BoostType::UnlimitedHeartTime,
+                                  BoostType::Coin,      BoostType::Gem,       BoostType::Heart};
+    for (const BoostData& boost : table.boosts) {
+        Require(std::ranges::any_of(known, [&](BoostType type) { return IdOf(type) == boost.id; }),
+                fmt::format("the boost id {}", boost.id));
+    }
+}
+
+void CheckValues(const PassHelper& table) {
+    for (const HelperData& row : table.passHelpers) {
+        Require(AllAre(std::vector{row.speedMult, row.maxQueue, row.orderIntervalPlus, row.greenTimePlus},
+                       IsAmount) &&
+                    IsWithin(row.workTimeMult, 0, mostPercentOff),
+                fmt::format("the help for {} losses", row.id));
+    }
+}
+
+void CheckValues(const PlayerClassifyData& table) {
+    Require(AllAre(table.levelThresholds, IsAmount) && AllAre(table.moneyThresholds, IsAmount),
+            "a threshold");
+    for (const AdsSettings& settings : table.adsSettingsCollection) {
+        for (const AdsSetting& setting : settings.adsSettings)
+            Require(IsAmount(setting.adsQuota) && IsAmount(setting.adsCooldown), "a placement's rule");
+    }
+    for (const AdsFullCondition& rule : table.adsFullConditions) {
+        Require(AllAre(std::vector{rule.chapter, rule.level, rule.pauseThreshold, rule.failThreshold,
+                                   rule.winThreshold, rule.giveUpThreshold, rule.adsCooldown},
+                       IsAmount),
+                "an interstitial's rule");
+    }
+}
+
+// No remote parameter replaces the pack catalogue.
+void CheckValues(const Packs&) {}
+void CheckValues(const Pack&) {}
+
 bool IsComplete(const HotelData& hotel) {
     return hotel.id > 0;
 }
@@ -73,6 +204,7 @@ template <class Table>
 Table ParseTable(const std::string& json) {
     Table table = ParseRecord<Table>(json);
     if (!IsComplete(table)) throw std::runtime_error("the table is incomplete");
+    CheckValues(table);
     return table;
 }
 

@@ -48,6 +48,9 @@ struct IngredientData : UpgradableData {
 };
 
 struct MachineData : UpgradableData {
+    /// The `count` that marks a station whose work times are extra patience for the guests.
+    static constexpr int bonusWaitMark = -2;
+
     int level = 0;
     /// It works from this level of its hotel on.
     int unlock = 0;
@@ -96,7 +99,15 @@ struct LevelKey {
     int id = 0;
 };
 
+/// The values of `LevelData::objectiveId`.
+enum class Objective { Coins, Likes, HappyGuests, CheckIns };
+/// The values in `LevelData::conditions`.
+enum class Condition { NoGuestLost, NothingThrown, NoOrderUnserved };
+
 struct LevelData {
+    /// Each difficulty from 0 has its icon and its text "difficulty_N".
+    static constexpr int hardestDifficulty = 2;
+
     LevelKey Key() const { return {chapter, id}; }
 
     int chapter = 0;
@@ -199,7 +210,9 @@ struct Packs {
     std::vector<Pack> packs;
 };
 
-/// Reads a table's text; throws when it does not parse or lacks what the game will look up in it.
+/// Reads a table's text; throws when it does not parse, lacks what the game will look up in it, or holds a
+/// value that the game cannot play with: a price or an amount below 0 or above its cap, a clock that never
+/// runs, a goal out of reach, a list empty where a level needs it, or an id that the game does not know.
 /// There is one for `HotelData`, `LevelData`, `BoostWrap`, `PassHelper`, `PlayerClassifyData`, `Packs` and
 /// `Pack`.
 template <class Table>

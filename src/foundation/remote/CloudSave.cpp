@@ -72,9 +72,12 @@ Task<FirebaseServiceController::CloudRead> FirebaseServiceController::ReadCloud(
     const HttpResponse response = co_await Database::Read(userId);
     if (!response.IsOk()) co_return CloudRead{response.Error()};
     if (Trim(response.body) == "null") co_return CloudRead{};
+    // What is compared with the local save is what would be adopted.
     try {
-        co_return CloudRead{"", std::make_shared<GameData>(GameData::FromJson(response.body))};
-    } catch (const std::exception&) {
+        co_return CloudRead{"", std::make_shared<GameData>(
+                                    DataController::Instance().Validated(GameData::FromJson(response.body)))};
+    } catch (const std::exception& error) {
+        Log::Warning("The cloud save was refused: {}", error.what());
         co_return CloudRead{"the cloud save cannot be read"};
     }
 }

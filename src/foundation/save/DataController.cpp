@@ -22,9 +22,25 @@ constexpr double loadDelay = 0.5;
 /// Seconds of game time from the last save to its copy in the cloud.
 constexpr double cloudDelay = 5;
 
-/// Numbers in a save or a pack can be anything, so sums stop at the ends of the range.
-int Sum(double a, double b) {
-    return Utils::ToInt(a + b);
+using Utils::Sum;
+
+constexpr const char* keySetting = "keys.save";
+constexpr size_t keyLength = 9;
+
+void MergeWithTables(GameData& record) {
+    record.UpdateGamedata(HotelDataController::Instance().hotelsData,
+                          LevelDataController::Instance().levelsData,
+                          BoostDataController::Instance().Boosts());
+}
+
+/// The save's key is nine ASCII letters. Any other is a fault of the setting, not of the save, so the
+/// built-in key is used and a save made under it is still read.
+std::string SaveKey(const Settings& settings) {
+    const std::string& key = settings.Get(keySetting);
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (key.size() == keyLength && std::ranges::all_of(key, isLetter)) return key;
+    Log::Error("The setting {} is not nine ASCII letters; the built-in key is used", keySetting);
+    return settings.BuiltIn(keySetting);
 }
 
 }  // namespace
@@ -36,7 +52,7 @@ void DataController::Describe(Description& d) {
 
 void DataController::OnRegistration() {
     dataPath = DataPath(OwnFile::save);
-    key = Use<Settings>().Get("keys.save");
+    key = SaveKey(Use<Settings>());
     LoadData();
 }
 
@@ -79,11 +95,15 @@ void DataController::ResetData() {
 }
 
 void DataController::ReplaceData(GameData record) {
-    record.UpdateGamedata(HotelDataController::Instance().hotelsData,
-                          LevelDataController::Instance().levelsData,
-                          BoostDataController::Instance().Boosts());
+    MergeWithTables(record);
     if (gameData) replaced.push_back(std::move(gameData));
     gameData = std::make_unique<GameData>(std::move(record));
+}
+
+GameData DataController::Validated(GameData record) const {
+    record.Validate(LevelDataController::Instance().levelsData);
+    MergeWithTables(record);
+    return record;
 }
 
 void DataController::OnUpdate() {

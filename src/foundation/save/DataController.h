@@ -26,6 +26,9 @@ public:
     /// Makes `record`, merged with the tables, the live one. What was handed out of the old one stays safe
     /// to touch, though it no longer counts.
     void ReplaceData(GameData record);
+    /// A record from outside as `ReplaceData` would make it live; throws when `GameData::Validate` refuses
+    /// it.
+    GameData Validated(GameData record) const;
 
     // Currencies, hearts and boosts
 

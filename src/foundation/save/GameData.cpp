@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "foundation/data/DecorateConfig.h"
 #include "foundation/util/Search.h"
@@ -88,6 +91,25 @@ void GameData::UpdateGamedata(const Hotels& hotels, const Levels& levelsData, co
     std::vector<LevelState> newLevels;
     for (const LevelData& level : levelsData) newLevels.push_back({level.chapter, level.id});
     Merge(levels, newLevels, &LevelState::Key);
+}
+
+void GameData::Validate(const Levels& levelsData) const {
+    std::set<LevelKey> unlisted;
+    for (const LevelData& level : levelsData) unlisted.insert(level.Key());
+    for (const LevelState& level : levels) {
+        if (!unlisted.erase(level.Key()) || level.level < 0)
+            throw std::runtime_error(
+                fmt::format("the level {} is unknown, listed twice or out of range", level.Key().ToString()));
+    }
+    const auto isSound = [](const ItemState& item) { return item.level >= 0 && item.timeStamp >= 0; };
+    const bool itemsAreSound = std::ranges::all_of(rooms, isSound) &&
+                               std::ranges::all_of(ingredients, isSound) &&
+                               std::ranges::all_of(machines, isSound);
+    const bool collectiblesAreSound =
+        std::ranges::all_of(collectibles, [](const CollectibleState& entry) { return entry.quantity >= 0; });
+    if (!itemsAreSound || !collectiblesAreSound || lostCount < 0 || heartTimeStamp < 0 ||
+        unlimitedHeartTimeStamp < 0)
+        throw std::runtime_error("a count or a stamp is below 0");
 }
 
 CollectibleState& GameData::GetCollectible(BoostType id) {

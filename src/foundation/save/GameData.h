@@ -49,6 +49,9 @@ struct GameData {
 
     /// Brings a stored record up to date with the tables, so that every row has an entry.
     void UpdateGamedata(const Hotels& hotels, const Levels& levelsData, const Boosts& boostsData);
+    /// Throws unless the game could have written this record with these levels: it lists none that the table
+    /// lacks and none twice, and holds no level, quantity, stamp or count below 0.
+    void Validate(const Levels& levelsData) const;
 
     /// Made, with none in stock, when missing.
     CollectibleState& GetCollectible(BoostType id);

@@ -34,6 +34,10 @@ int Utils::ToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
+int Utils::Sum(double a, double b) {
+    return ToInt(a + b);
+}
+
 int Utils::GetHours(float totalSeconds) {
     return ToInt(totalSeconds / secondsPerHour);
 }

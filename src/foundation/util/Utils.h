@@ -17,6 +17,8 @@ double LocalStamp();
 
 /// Truncates toward zero. A stamp from a file can be anything, so what does not fit is clamped.
 int ToInt(double value);
+/// Numbers in a save, a table or a pack can be anything, so sums stop at the ends of the range.
+int Sum(double a, double b);
 
 int GetHours(float totalSeconds);
 int GetMinutes(float totalSeconds);

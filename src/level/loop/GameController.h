@@ -2,16 +2,11 @@
 
 #include "engine/media/Sound.h"
 #include "engine/scene/Manager.h"
+#include "foundation/data/Tables.h"
 
 namespace lumen {
 
 class StateMachine;
-struct LevelData;
-
-/// The values of `LevelData::objectiveId`.
-enum class Objective { Coins, Likes, HappyGuests, CheckIns };
-/// The values in `LevelData::conditions`.
-enum class Condition { NoGuestLost, NothingThrown, NoOrderUnserved };
 
 /// Runs one level from its first guest to its result, and holds its score. It grants nothing itself.
 class GameController : public Manager<GameController> {

@@ -39,7 +39,7 @@ int NoCoinPanel::GemsForCoins() const {
 
 void NoCoinPanel::ShowAmounts() {
     const int held = DataController::Instance().Coin();
-    coinLack = upgradePanel->CoinPrice() - held;
+    coinLack = Utils::Sum(upgradePanel->CoinPrice(), -1.0 * held);
     coinNeedText->SetText(coinLack);
     coinRealText->SetText(held);
     gemText->SetText(GemsForCoins());
@@ -63,7 +63,8 @@ Routine NoCoinPanel::OnClickPurchase() {
     DataController& data = DataController::Instance();
     const int gems = GemsForCoins();
     const int coins = data.Coin();
-    if (data.Gem() < gems + upgradePanel->GemPrice()) {
+    const int price = Utils::Sum(gems, upgradePanel->GemPrice());
+    if (data.Gem() < price) {
         UpgradePanelState::OpenShop();
         co_return;
     }
@@ -72,7 +73,7 @@ Routine NoCoinPanel::OnClickPurchase() {
         effect->DecreaseGemEffect(gems);
         effect->DecreaseCoinEffect(coins);
     }
-    data.SetGem(data.Gem() - gems - upgradePanel->GemPrice());
+    data.SetGem(Utils::Sum(data.Gem(), -1.0 * price));
     data.SetCoin(0);
     FirebaseServiceController::LogGoldSpend("upgrade", coins);
     FirebaseServiceController::LogGemSpend("upgrade", gems);

@@ -40,8 +40,8 @@ void UpgradePanelState::OnClickUpgrade() {
         openNoCoinPanel->InitDisplay(*this);
         return;
     }
-    data.SetCoin(data.Coin() - coinPrice);
-    data.SetGem(data.Gem() - gemPrice);
+    data.SetCoin(Utils::Sum(data.Coin(), -1.0 * coinPrice));
+    data.SetGem(Utils::Sum(data.Gem(), -1.0 * gemPrice));
     FirebaseServiceController::LogGoldSpend("upgrade", coinPrice);
     Upgrade();
     LogAnalytics("upgrade_finish_click");
@@ -59,7 +59,7 @@ void UpgradePanelState::OnClickFinish() {
     if (!currentElement || currentElement->waitTime <= 0) return;
     DataController& data = DataController::Instance();
     if (data.Gem() < finishPrice) return OpenShop();
-    data.SetGem(data.Gem() - finishPrice);
+    data.SetGem(Utils::Sum(data.Gem(), -1.0 * finishPrice));
     PlaySfx(spendClip);
     StartRoutine(HoldButtons());
     currentElement->waitTime = 0;

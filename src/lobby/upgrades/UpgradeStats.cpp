@@ -6,8 +6,6 @@
 namespace lumen {
 namespace {
 
-/// The `count` that marks a station whose work times are extra patience for the guests.
-constexpr int bonusWaitMark = -2;
 /// A `count` up to the first is slots to produce in, and from the second on seconds of being open.
 constexpr int mostProductionSlots = 4;
 constexpr int shortestActiveTime = 11;
@@ -40,7 +38,7 @@ struct StatList {
     void AddStation(const MachineData& station, const std::vector<UpgradeItem>& linked) {
         const int topCount = AtLevel(station.count, maxLevel);
         const bool produces = topCount > 1 && topCount <= mostProductionSlots;
-        if (station.count.at(0) != bonusWaitMark) {
+        if (station.count.at(0) != MachineData::bonusWaitMark) {
             AddWorkTime(station, produces);
         } else if (station.workTimes.at(0) != 0) {
             Add("wait_time", StatType::Patience, station.workTimes);
