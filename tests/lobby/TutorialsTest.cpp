@@ -288,6 +288,17 @@ TEST_F(LevelTutorials, TheStagedFirstLevelSeatsItsGuestsOutsideTheLevelsCount) {
     EXPECT_TRUE(Player().Data().HasMarker(19));
 }
 
+TEST_F(LevelTutorials, TheStagedFirstLevelsPauseGoesBackToPlayAndOnlyItsWinGoesToTheLobby) {
+    // The win screen's button here saves and goes to the lobby; the pause panel's, of the same name, resumes.
+    Start();
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState\ntap OnClickChangeState\nwait 0.5");
+    Play(
+        "tap OnClickPlayBtn1\nuntil PlayState 20\nautoplay 20\ntap PlayState.OnClickPause\nuntil PauseState");
+    Play("tap PauseState.ClickContinue\ngone PauseState 2");
+    EXPECT_EQ(TimeScale(), 1);
+    Play("autoplay\nwait 1\ntap WinState.OnClickMenuTutorialContinue\nuntil LobbyState");
+}
+
 }  // namespace
 }  // namespace lumen
 
