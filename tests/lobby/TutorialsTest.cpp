@@ -115,6 +115,32 @@ TEST_F(Tutorials, AGreetingWithoutWordsOnlyPoints) {
     EXPECT_EQ(TimeScale(), 0);
 }
 
+TEST_F(Tutorials, AStepThatOnlyWaitsIsATutorialUnderWay) {
+    // The candy and magic lessons wait their first seconds out so that a rule's hint has its turn first; a
+    // hint queued in that time must wait for them in turn.
+    Open(R"(
+name: Steps
+children:
+  - name: Machine
+    StateMachine:
+    children:
+      - {name: Wait, active: false, TimeDelayTutorialState: {delay: 1}}
+      - {name: Hear, active: false, DelayTutorialState: {messageType: OnItemServed, delay: 0.25}}
+      - {name: Bubble, active: false, BubbleTutorialState: {key: tut_welcome, delay: 0.5}}
+)");
+    Play("wait 0.5");
+    EXPECT_EQ(Current(), "Wait");
+    EXPECT_TRUE(TutorialStep::IsAnyRunning());
+    Play("wait 1");
+    EXPECT_EQ(Current(), "Hear");
+    EXPECT_TRUE(TutorialStep::IsAnyRunning());
+    Send(KyxMessageType::OnItemServed);
+    Play("wait 0.3");
+    EXPECT_EQ(Current(), "Bubble");
+    Play("wait 0.6");
+    EXPECT_FALSE(TutorialStep::IsAnyRunning());
+}
+
 class LevelTutorials : public LobbyTest {
 protected:
     /// Whether a tutorial points at that.
