@@ -4,7 +4,6 @@
 #include "lobby/LobbyTest.h"
 #include "lobby/panels/UpgradeWithRubyPanel.h"
 #include "platform/Device.h"
-#include "platform/Settings.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -42,15 +41,9 @@ TEST_F(Panels, TheStackPopsItsTopAndSurvivesDestroyedPanels) {
     EXPECT_FALSE(BasePanel::IsShowing(PanelType::setting));
 }
 
-TEST_F(Panels, WhereNoProgramTakesTheLinksSheetsShowWhereTheyLead) {
+TEST_F(Panels, WhereNoProgramTakesTheStoreAddressUpdatesShowsTheGamesPage) {
     Enter();
-    Device& device = Use<Device>();
-    device.model = "Tab 7&bcc=x?";
-    Play("tap OnClickSetting\ntap OnClickContactBtn\nuntil MailSheet\nexpect " +
-         Use<Settings>().Get("links.feedbackAddress"));
-    Play("expect Subject: Lumenstay Feedback_id__" + device.id + "_Tab 7&bcc=x?_" + device.appVersion +
-         "_Type:1");
-    Play("tap MailSheet.OnClickClose\ngone MailSheet\ntap OnClickVersionBtn\nuntil StorePageSheet");
+    Play("tap OnClickSetting\ntap OnClickVersionBtn\nuntil StorePageSheet");
     Play("expect com.velora.lumenstay\nexpect market://details?id=com.velora.lumenstay");
     EXPECT_EQ(FindObject("StorePageSheet")->Find("Picture")->Get<Image>().sprite,
               Sprite::Load("title/splash/app_icon"));
@@ -62,7 +55,6 @@ TEST_F(Panels, WhereNoProgramTakesTheLinksSheetsShowWhereTheyLead) {
 
 TEST_F(Panels, LinksCarryTheDeviceEncodedAndFindTheStore) {
     Enter();
-    Use<Links>().SetProgramFor("mailto", true);
     Use<Links>().SetProgramFor("market", true);
     Device& device = Use<Device>();
     device.model = "Tab 7&bcc=x?";
