@@ -349,6 +349,23 @@ const std::vector<std::string> opening = {
     "tap DecorationTaskTutorial.OnClick\nwait 3",
 };
 
+class TutorialGaps : public GameTest {};
+
+TEST_F(TutorialGaps, BetweenTwoStepsOfTheFirstFurnitureTheScreenTakesNoTap) {
+    // A tap that slipped in between would do otherwise what the next step asks, and leave Ana pointing, with
+    // the game stopped, at a button that has gone: the notepad's, or the task's that was bought meanwhile.
+    Start();
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState");
+    for (size_t step = 0; step < 11; ++step) Play(opening.at(step));
+    Play(
+        "tap GreetingTutorialState.OnClickChangeState\nunreachable LobbyState.OnClickNotepad\nuntil "
+        "Point/Proxy");
+    Play("tap LobbyTutorial.OnClickNotepadBtn\nwait 0.6\nunreachable ItemTaskController.OnBtnClick");
+    Play(
+        "until Point/Proxy\nwait 0.5\ntap DecorationTaskTutorial.OnClick\nwait 3\ntap "
+        "FurnitureConfirmTutorial.OnClick");
+}
+
 class Opening : public GameTest, public testing::WithParamInterface<size_t> {
 protected:
     /// Follows whatever a tutorial points at, or else plays, until a level runs.
