@@ -3,6 +3,7 @@
 #include "engine/content/Description.h"
 #include "engine/content/Resources.h"
 #include "engine/system/DataFolder.h"
+#include "platform/MailSheet.h"
 #include "platform/Settings.h"
 #include "platform/ShareSheet.h"
 #include "platform/ads/AdSheet.h"
@@ -26,7 +27,7 @@ void StartPlatform(const std::string& servicesUrl) {
     app.Provide<AssetBundles>(assets + "/bundles", DataPath("bundles"));
 
     Registry& registry = Use<Registry>();
-    registry.Add<AdSheet, LoginSheet, ShareSheet, StoreSheet, StorePageSheet, StoreButton>();
+    registry.Add<AdSheet, LoginSheet, MailSheet, ShareSheet, StoreSheet, StorePageSheet, StoreButton>();
     registry.Add<NotificationsManager>();
 }
 

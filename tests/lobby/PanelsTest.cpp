@@ -4,6 +4,7 @@
 #include "lobby/LobbyTest.h"
 #include "lobby/panels/UpgradeWithRubyPanel.h"
 #include "platform/Device.h"
+#include "platform/Settings.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -41,9 +42,15 @@ TEST_F(Panels, TheStackPopsItsTopAndSurvivesDestroyedPanels) {
     EXPECT_FALSE(BasePanel::IsShowing(PanelType::setting));
 }
 
-TEST_F(Panels, WhereNoProgramTakesTheStoreAddressUpdatesShowsTheGamesPage) {
+TEST_F(Panels, WhereNoProgramTakesTheLinksSheetsShowWhereTheyLead) {
     Enter();
-    Play("tap OnClickSetting\ntap OnClickVersionBtn\nuntil StorePageSheet");
+    Device& device = Use<Device>();
+    device.model = "Tab 7&bcc=x?";
+    Play("tap OnClickSetting\ntap OnClickContactBtn\nuntil MailSheet\nexpect " +
+         Use<Settings>().Get("links.feedbackAddress"));
+    Play("expect Subject: Lumenstay Feedback_id__" + device.id + "_Tab 7&bcc=x?_" + device.appVersion +
+         "_Type:1");
+    Play("tap MailSheet.OnClickClose\ngone MailSheet\ntap OnClickVersionBtn\nuntil StorePageSheet");
     Play("expect com.velora.lumenstay\nexpect market://details?id=com.velora.lumenstay");
     EXPECT_EQ(FindObject("StorePageSheet")->Find("Picture")->Get<Image>().sprite,
               Sprite::Load("title/splash/app_icon"));
@@ -55,6 +62,7 @@ TEST_F(Panels, WhereNoProgramTakesTheStoreAddressUpdatesShowsTheGamesPage) {
 
 TEST_F(Panels, LinksCarryTheDeviceEncodedAndFindTheStore) {
     Enter();
+    Use<Links>().SetProgramFor("mailto", true);
     Use<Links>().SetProgramFor("market", true);
     Device& device = Use<Device>();
     device.model = "Tab 7&bcc=x?";

@@ -14,10 +14,12 @@ public:
 
     /// A market address that `Open` takes.
     static bool IsStoreAddress(const std::string& url);
-    /// Whether the desktop names a program for addresses of `scheme` ("market"), as a phone has its store; a
-    /// desktop seldom has one. A run without a window has none, unless it was told otherwise.
+    /// Whether the desktop names a program for addresses of `scheme` ("market", "mailto"), as a phone has its
+    /// store and its mail. A desktop seldom has one for market addresses, and not always one for mail. A run
+    /// without a window has none, unless it was told otherwise.
     bool HasProgramFor(const std::string& scheme);
     bool HasStoreProgram() { return HasProgramFor("market"); }
+    bool HasMailProgram() { return HasProgramFor("mailto"); }
     /// Answers in place of the desktop, as for a run without a window that plays one with such a program.
     void SetProgramFor(const std::string& scheme, bool isThere) { programs[scheme] = isThere; }
 

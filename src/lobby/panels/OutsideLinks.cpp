@@ -2,8 +2,8 @@
 
 #include "engine/Application.h"
 #include "engine/draw/Sprite.h"
-#include "engine/system/Links.h"
 #include "platform/Device.h"
+#include "platform/MailSheet.h"
 #include "platform/Settings.h"
 #include "platform/http/Url.h"
 #include "platform/store/StorePageSheet.h"
@@ -30,7 +30,7 @@ void OpenFeedbackMail(const std::string& subjectEnd) {
     std::string link = "mailto:" + Use<Settings>().Get("links.feedbackAddress") + "?subject=" + SUBJECT;
     for (const std::string& fact : {device.id, device.model, device.appVersion})
         link += "_" + PercentEncode(fact);
-    OpenUrl(link + subjectEnd + "&body=" + BODY);
+    MailSheet::Open(link + subjectEnd + "&body=" + BODY);
 }
 
 }  // namespace lumen
