@@ -20,6 +20,8 @@ constexpr const char* seenRoomsKey = "RoomUnlock";
 void ItemTaskController::Describe(Description& d) {
     Component::Describe(d);
     d.Field("taskLine", &ItemTaskController::taskLine);
+    d.Field("txtDes", &ItemTaskController::txtDes);
+    d.Field("icon", &ItemTaskController::icon);
     d.Field("txtStar", &ItemTaskController::txtStar);
     d.Field("imgCurrency", &ItemTaskController::imgCurrency);
     d.Field("downloadAssetPanelPrefab", &ItemTaskController::downloadAssetPanelPrefab);

@@ -25,9 +25,12 @@ public:
     void OnSpendStar();
 
     std::string ItemID;
+    /// The words and the picture of what the piece asks for: the text and the picture of `taskLine`.
+    Ref<Text> txtDes;
+    Ref<Image> icon;
 
 private:
-    /// What the piece asks for: its picture and its words.
+    /// The widget that shows what the piece asks for.
     Ref<SetDataImageText> taskLine;
     Ref<Text> txtStar;
     Ref<Image> imgCurrency;

@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/system/DataFolder.h"
 #include "platform/FileNames.h"
+#include "platform/MailSheet.h"
 #include "platform/Settings.h"
 #include "platform/ShareSheet.h"
 #include "platform/ads/AdSheet.h"
@@ -27,7 +28,7 @@ void StartPlatform(const std::string& servicesUrl) {
     app.Provide<AssetBundles>(assets + "/bundles", DataPath(OwnFile::bundles));
 
     Registry& registry = Use<Registry>();
-    registry.Add<AdSheet, LoginSheet, ShareSheet, StoreSheet, StorePageSheet, StoreButton>();
+    registry.Add<AdSheet, LoginSheet, MailSheet, ShareSheet, StoreSheet, StorePageSheet, StoreButton>();
     registry.Add<NotificationsManager>();
 }
 

@@ -1,4 +1,6 @@
 #include "engine/content/Resources.h"
+#include "engine/draw/Stage.h"
+#include "engine/ui/Input.h"
 #include "foundation/Foundation.h"
 #include "level/guests/CustomerController.h"
 #include "level/orders/FoodFactory.h"
@@ -256,9 +258,23 @@ TEST_F(QueueTest, TheStallSellsOnlyWhatItShows) {
     EXPECT_TRUE(CustomerFactory::Instance().clerkCharacter->IsIdle());
     EXPECT_EQ(piecesShown(), 0);
 
-    // The stall's own tap restocks it; the chest takes none.
-    Play("unreachable OnSelectRefiller");
-    RestockStall();
+    // The chest takes no tap: a finger on it, while the assistant holds a souvenir, reaches nothing of it and
+    // brings nothing. The stall's own tap restocks it.
+    Play("tap Workbench");
+    RunUntil([] { return CustomerFactory::Instance().clerkCharacter->HaveItem(5700); });
+    // In this made-up hotel the float store stands over the chest; it takes no guests here.
+    FindObject("Floats")->SetActive(false);
+    const Object& chest = *FindObject("Stall")->Find("Chest");
+    const Vec2 onChest = WorldBoundsOf(*chest.Find("Box")).Center();
+    Use<Stage>().Collect();
+    for (const Object* reached = Input::TargetAt(onChest); reached; reached = reached->Parent())
+        EXPECT_NE(reached, &chest);
+    driver->Tap(onChest);
+    Play("wait 3");
+    EXPECT_EQ(piecesShown(), 0);
+    EXPECT_TRUE(CustomerFactory::Instance().clerkCharacter->HaveItem(5700));
+    Play("tap Stall");
+    RunUntil([] { return FindFirst<SouvenirStall>()->ItemLeft() > 0; });
     const int full = MachineBase::RowOf(5150).count.at(0);
     EXPECT_EQ(piecesShown(), full);
     EXPECT_FALSE(CustomerFactory::Instance().clerkCharacter->HaveItem(5700));

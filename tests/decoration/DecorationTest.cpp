@@ -5,6 +5,7 @@
 #include "decoration/ItemDecoController.h"
 #include "decoration/NotepadPanel.h"
 #include "decoration/NotepadRows.h"
+#include "engine/content/Resources.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Stage.h"
 #include "engine/system/Files.h"
@@ -272,12 +273,27 @@ TEST_F(Decoration, ATapOnAClearPartOfAPieceReachesThePieceDrawnBelowIt) {
 }
 
 TEST_F(Decoration, ATaskRowShowsThePictureAndWordsOfWhatThePieceAsksFor) {
+    // A task's text is the address of its picture, "#", and its words; here every task of the first house
+    // asks for the same, with a picture that no piece of furniture has.
+    beforeBoot = [] {
+        const std::string path = "text/English/house1.yaml";
+        std::string texts;
+        for (const std::string& line : Split(*Use<Resources>().Read(path), '\n')) {
+            texts += line.starts_with("TASK_")
+                         ? line.substr(0, line.find(':')) +
+                               ": \"Assets/Textures/ui/currency/gem.png#Mend the cat's sofa\""
+                         : line;
+            texts += '\n';
+        }
+        Use<Resources>().Overlay(path, texts);
+    };
     EnterLobby();
     Play("tap OnClickNotepad\nwait 1");
     const ItemTaskController& row = *Deco().NotepadPanel->GetItemTaskControllerTutorial();
-    const FurnitureTask task = FurnitureTask::Of(row.ItemID);
-    EXPECT_EQ(row.Owner().Find("Card/Preview")->Get<Image>().sprite, task.icon);
-    EXPECT_EQ(row.Owner().Find("Card/Description")->Get<Text>().GetText(), task.description);
+    EXPECT_EQ(row.icon->sprite, Sprite::Load("ui/currency/gem"));
+    EXPECT_EQ(row.txtDes->GetText(), "Mend the cat's sofa");
+    EXPECT_EQ(row.Owner().Find("Card/Preview"), &row.icon->Owner());
+    EXPECT_EQ(row.Owner().Find("Card/Description"), &row.txtDes->Owner());
 }
 
 TEST_F(Decoration, APickedSkinIsKeptEvenWhenTheSheetIsCancelled) {

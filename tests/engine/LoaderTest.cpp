@@ -74,6 +74,7 @@ TEST_F(Loader, BrokenContentIsNamedByFileAndLine) {
         {"Button: {onClick: Puppet:Animator.Play(Dance)}", "no state \"Dance\""},
         {"template: Nothing", "no template"},
         {"override: {Nobody: {active: false}}", "to override"},
+        {"override: {Twin: {active: false}}", "more than one object"},
         {"name: Again", "given twice"},
         {"size: ]", ""},
     };

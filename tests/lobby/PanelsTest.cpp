@@ -4,6 +4,7 @@
 #include "lobby/LobbyTest.h"
 #include "lobby/panels/UpgradeWithRubyPanel.h"
 #include "platform/Device.h"
+#include "platform/Settings.h"
 #include "services/audio/AudioController.h"
 
 namespace lumen {
@@ -11,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 using Panels = LobbyTest;
 
 TEST_F(Panels, TheStackPopsItsTopAndSurvivesDestroyedPanels) {
@@ -40,11 +42,31 @@ TEST_F(Panels, TheStackPopsItsTopAndSurvivesDestroyedPanels) {
     EXPECT_FALSE(BasePanel::IsShowing(PanelType::setting));
 }
 
-TEST_F(Panels, LinksCarryTheDeviceEncodedAndFindTheStore) {
+TEST_F(Panels, WhereNoProgramTakesTheLinksSheetsShowWhereTheyLead) {
     Enter();
     Device& device = Use<Device>();
     device.model = "Tab 7&bcc=x?";
-    Play("tap OnClickSetting\ntap OnClickContactBtn\ntap OnClickVersionBtn");
+    Play("tap OnClickSetting\ntap OnClickContactBtn\nuntil MailSheet\nexpect " +
+         Use<Settings>().Get("links.feedbackAddress"));
+    Play("expect Subject: Lumenstay Feedback_id__" + device.id + "_Tab 7&bcc=x?_" + device.appVersion +
+         "_Type:1");
+    Play("tap MailSheet.OnClickClose\ngone MailSheet\ntap OnClickVersionBtn\nuntil StorePageSheet");
+    Play("expect com.velora.lumenstay\nexpect market://details?id=com.velora.lumenstay");
+    EXPECT_EQ(FindObject("StorePageSheet")->Find("Picture")->Get<Image>().sprite,
+              Sprite::Load("title/splash/app_icon"));
+    Play(
+        "tap StorePageSheet.OnClickClose\ngone StorePageSheet\ntap SettingState.OnClickCloseBtn\ngone "
+        "SettingState");
+    EXPECT_THAT(Use<Links>().Opened(), IsEmpty());
+}
+
+TEST_F(Panels, LinksCarryTheDeviceEncodedAndFindTheStore) {
+    Enter();
+    Use<Links>().SetProgramFor("mailto", true);
+    Use<Links>().SetProgramFor("market", true);
+    Device& device = Use<Device>();
+    device.model = "Tab 7&bcc=x?";
+    Play("tap OnClickSetting\ntap OnClickContactBtn\ntap OnClickVersionBtn\nabsent Test");
     EXPECT_THAT(Use<Links>().Opened(), ElementsAre(EndsWith("?subject=Lumenstay%20Feedback_id__" + device.id +
                                                             "_Tab%207%26bcc%3Dx%3F_" + device.appVersion +
                                                             "_Type:1&body=Your%20Feedback%20here:"),

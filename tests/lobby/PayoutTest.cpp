@@ -139,7 +139,10 @@ TEST_F(Payout, AnEarlierHotelStaysOnOfferButALockedOneNever) {
 
 TEST_F(Payout, TheRatePromptComesUntilThePlayerHasRated) {
     Win({2, 2});
-    Play("until RatePanel 2\ntap RatePanel.OnClickRate\ngone RatePanel 1");
+    Play(
+        "until RatePanel 2\ntap RatePanel.OnClickRate\nuntil StorePageSheet\ntap "
+        "StorePageSheet.OnClickClose");
+    Play("gone RatePanel 1");
     Win({2, 2});
     Play("wait 2\ngone RatePanel 0");
 }

@@ -115,6 +115,32 @@ TEST_F(Tutorials, AGreetingWithoutWordsOnlyPoints) {
     EXPECT_EQ(TimeScale(), 0);
 }
 
+TEST_F(Tutorials, AStepThatOnlyWaitsIsATutorialUnderWay) {
+    // The candy and magic lessons wait their first seconds out so that a rule's hint has its turn first; a
+    // hint queued in that time must wait for them in turn.
+    Open(R"(
+name: Steps
+children:
+  - name: Machine
+    StateMachine:
+    children:
+      - {name: Wait, active: false, TimeDelayTutorialState: {delay: 1}}
+      - {name: Hear, active: false, DelayTutorialState: {messageType: OnItemServed, delay: 0.25}}
+      - {name: Bubble, active: false, BubbleTutorialState: {key: tut_welcome, delay: 0.5}}
+)");
+    Play("wait 0.5");
+    EXPECT_EQ(Current(), "Wait");
+    EXPECT_TRUE(TutorialStep::IsAnyRunning());
+    Play("wait 1");
+    EXPECT_EQ(Current(), "Hear");
+    EXPECT_TRUE(TutorialStep::IsAnyRunning());
+    Send(KyxMessageType::OnItemServed);
+    Play("wait 0.3");
+    EXPECT_EQ(Current(), "Bubble");
+    Play("wait 0.6");
+    EXPECT_FALSE(TutorialStep::IsAnyRunning());
+}
+
 class LevelTutorials : public LobbyTest {
 protected:
     /// Whether a tutorial points at that.
@@ -288,6 +314,17 @@ TEST_F(LevelTutorials, TheStagedFirstLevelSeatsItsGuestsOutsideTheLevelsCount) {
     EXPECT_TRUE(Player().Data().HasMarker(19));
 }
 
+TEST_F(LevelTutorials, TheStagedFirstLevelsPauseGoesBackToPlayAndOnlyItsWinGoesToTheLobby) {
+    // The win screen's button here saves and goes to the lobby; the pause panel's, of the same name, resumes.
+    Start();
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState\ntap OnClickChangeState\nwait 0.5");
+    Play(
+        "tap OnClickPlayBtn1\nuntil PlayState 20\nautoplay 20\ntap PlayState.OnClickPause\nuntil PauseState");
+    Play("tap PauseState.ClickContinue\ngone PauseState 2");
+    EXPECT_EQ(TimeScale(), 1);
+    Play("autoplay\nwait 1\ntap WinState.OnClickMenuTutorialContinue\nuntil LobbyState");
+}
+
 }  // namespace
 }  // namespace lumen
 
@@ -311,6 +348,23 @@ const std::vector<std::string> opening = {
     "tap LobbyTutorial.OnClickNotepadBtn\nwait 2",
     "tap DecorationTaskTutorial.OnClick\nwait 3",
 };
+
+class TutorialGaps : public GameTest {};
+
+TEST_F(TutorialGaps, BetweenTwoStepsOfTheFirstFurnitureTheScreenTakesNoTap) {
+    // A tap that slipped in between would do otherwise what the next step asks, and leave Ana pointing, with
+    // the game stopped, at a button that has gone: the notepad's, or the task's that was bought meanwhile.
+    Start();
+    Play("tap OnClickSplashPlayBtn\nready\nuntil GreetingTutorialState");
+    for (size_t step = 0; step < 11; ++step) Play(opening.at(step));
+    Play(
+        "tap GreetingTutorialState.OnClickChangeState\nunreachable LobbyState.OnClickNotepad\nuntil "
+        "Point/Proxy");
+    Play("tap LobbyTutorial.OnClickNotepadBtn\nwait 0.6\nunreachable ItemTaskController.OnBtnClick");
+    Play(
+        "until Point/Proxy\nwait 0.5\ntap DecorationTaskTutorial.OnClick\nwait 3\ntap "
+        "FurnitureConfirmTutorial.OnClick");
+}
 
 class Opening : public GameTest, public testing::WithParamInterface<size_t> {
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -42,20 +43,24 @@ void Substitute(DataNode& node, const DataNode& parameters) {
         node.Fail(fmt::format("\"{}\" names no parameter", node.text));
 }
 
-DataNode* FindBelow(DataNode& object, std::string_view path) {
+/// Every object below `object` that `path` names: a name, or names joined by "/" each below the last. An
+/// object is listed once, however many ways reach it.
+void FindAllBelow(DataNode& object, std::string_view path, std::vector<DataNode*>& found) {
     const size_t slash = path.find('/');
     for (std::deque<DataNode*> open{&object}; !open.empty(); open.pop_front()) {
         DataNode* children = open.front()->Find("children");
         if (!children) continue;
         for (DataNode& child : children->items) {
             if (const DataNode* name = child.Find("name"); name && name->text == path.substr(0, slash)) {
-                if (DataNode* found = slash == path.npos ? &child : FindBelow(child, path.substr(slash + 1)))
-                    return found;
+                if (slash != path.npos) {
+                    FindAllBelow(child, path.substr(slash + 1), found);
+                } else if (std::ranges::find(found, &child) == found.end()) {
+                    found.push_back(&child);
+                }
             }
             open.push_back(&child);
         }
     }
-    return nullptr;
 }
 
 /// A component's fields are laid over those it has; `false` takes the component away.
@@ -133,10 +138,17 @@ void Blueprints::Apply(const DataNode& changes, DataNode& object, int depth) {
                 object.Find("children")->items.push_back(Expand(child, depth));
         } else if (change.key == "override") {
             for (const DataNode& below : change.Map()) {
-                DataNode* target = FindBelow(object, below.key);
-                if (!target) below.Fail(fmt::format("there is no object \"{}\" to override", below.key));
+                std::vector<DataNode*> targets;
+                FindAllBelow(object, below.key, targets);
+                if (targets.empty())
+                    below.Fail(fmt::format("there is no object \"{}\" to override", below.key));
+                // An override meant for one of two objects of a name would change the first found, and
+                // which one that is follows from the layout of templates far away.
+                if (targets.size() > 1)
+                    below.Fail(fmt::format("\"{}\" reaches more than one object: say which, as \"Parent/{}\"",
+                                           below.key, below.key));
                 if (below.Find("template")) below.Fail("an override cannot change an object's template");
-                Apply(below, *target, depth);
+                Apply(below, *targets.front(), depth);
             }
         } else if (change.key[0] >= 'A' && change.key[0] <= 'Z') {
             ApplyComponent(change, object);

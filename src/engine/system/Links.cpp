@@ -16,8 +16,6 @@ namespace lumen {
 namespace {
 
 constexpr std::string_view storeScheme = "market://";
-/// How the desktop's lists of programs by kind name the one for market addresses.
-constexpr std::string_view storeHandler = "x-scheme-handler/market=";
 
 bool IsPlain(const std::string& url) {
     return std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' '; });
@@ -33,14 +31,15 @@ std::vector<std::string> FoldersOf(const char* variable, const std::string& fall
     return folders;
 }
 
-/// Whether a list of the desktop's programs by kind names one for market addresses, other than to take it
-/// away.
-bool NamesStoreProgram(const std::string& list) {
+/// Whether a list of the desktop's programs by kind names one for addresses of the scheme, other than to take
+/// it away.
+bool NamesProgram(const std::string& list, const std::string& scheme) {
+    const std::string handler = "x-scheme-handler/" + scheme + "=";
     bool isRemoval = false;
     for (const std::string& line : Split(list, '\n')) {
         const std::string_view entry = Trim(line);
         if (entry.starts_with('[')) isRemoval = entry == "[Removed Associations]";
-        if (!isRemoval && entry.starts_with(storeHandler) && entry.size() > storeHandler.size()) return true;
+        if (!isRemoval && entry.starts_with(handler) && entry.size() > handler.size()) return true;
     }
     return false;
 }
@@ -69,9 +68,9 @@ bool Links::IsStoreAddress(const std::string& url) {
     return ToLower(url).starts_with(storeScheme) && IsPlain(url);
 }
 
-bool Links::HasStoreProgram() {
+bool Links::HasProgramFor(const std::string& scheme) {
+    if (const auto known = programs.find(scheme); known != programs.end()) return known->second;
     if (!App().Options().hasWindow) return false;
-    if (hasStoreProgram) return *hasStoreProgram;
     const char* home = std::getenv("HOME");
     const std::string homeFolder = home ? home : "";
     std::vector<std::string> lists;
@@ -86,11 +85,10 @@ bool Links::HasStoreProgram() {
         lists.push_back(folder + "/applications/mimeapps.list");
         lists.push_back(folder + "/applications/mimeinfo.cache");
     }
-    hasStoreProgram = std::ranges::any_of(lists, [](const std::string& path) {
-        const auto list = ReadFile(path);
-        return list && NamesStoreProgram(*list);
-    });
-    return *hasStoreProgram;
+    return programs[scheme] = std::ranges::any_of(lists, [&](const std::string& path) {
+               const auto list = ReadFile(path);
+               return list && NamesProgram(*list, scheme);
+           });
 }
 
 bool Links::OpenDataFile(const std::string& path) {

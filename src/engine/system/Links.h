@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,9 +19,14 @@ public:
 
     /// A market address that `Open` takes.
     static bool IsStoreAddress(const std::string& url);
-    /// Whether the desktop names a program for market addresses, as a phone has its store; a desktop seldom
-    /// does. A run without a window has none.
-    bool HasStoreProgram();
+    /// Whether the desktop names a program for addresses of `scheme` ("market", "mailto"), as a phone has its
+    /// store and its mail. A desktop seldom has one for market addresses, and not always one for mail. A run
+    /// without a window has none, unless it was told otherwise.
+    bool HasProgramFor(const std::string& scheme);
+    bool HasStoreProgram() { return HasProgramFor("market"); }
+    bool HasMailProgram() { return HasProgramFor("mailto"); }
+    /// Answers in place of the desktop, as for a run without a window that plays one with such a program.
+    void SetProgramFor(const std::string& scheme, bool isThere) { programs[scheme] = isThere; }
 
     /// Shows a file that the game itself wrote to the data folder.
     bool OpenDataFile(const std::string& path);
@@ -32,7 +38,8 @@ private:
     bool Launch(const std::string& address);
 
     std::vector<std::string> opened;
-    std::optional<bool> hasStoreProgram;
+    /// By scheme, once asked.
+    std::map<std::string, bool> programs;
 };
 
 bool OpenUrl(const std::string& url);

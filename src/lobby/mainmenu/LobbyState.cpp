@@ -27,6 +27,13 @@ bool IsDecorating() {
     return decoration && decoration->isChangingFurniture;
 }
 
+/// Plays a group's state of showing, unless the decoration screen is up; says whether it did.
+bool ShowGroup(Animator& group, const std::string& state) {
+    if (IsDecorating()) return false;
+    group.Play(state);
+    return true;
+}
+
 }  // namespace
 
 void LobbyState::Describe(Description& d) {
@@ -114,7 +121,7 @@ void LobbyState::HideTopMenu() const {
 }
 
 void LobbyState::ShowLeft() const {
-    if (!IsDecorating()) AniLeft->Play("LeftOn");
+    ShowGroup(*AniLeft, "LeftOn");
 }
 
 void LobbyState::HideLeft() const {
@@ -122,7 +129,7 @@ void LobbyState::HideLeft() const {
 }
 
 void LobbyState::ShowRight() const {
-    if (!IsDecorating()) AniRight->Play("RightOn");
+    ShowGroup(*AniRight, "RightOn");
 }
 
 void LobbyState::HideRight() const {
@@ -130,7 +137,7 @@ void LobbyState::HideRight() const {
 }
 
 void LobbyState::ShowButtonRight() const {
-    if (!IsDecorating()) AniButtonRight->Play("BtnRightIn");
+    ShowGroup(*AniButtonRight, "BtnRightIn");
 }
 
 void LobbyState::HideButtonRight() const {
@@ -138,7 +145,7 @@ void LobbyState::HideButtonRight() const {
 }
 
 void LobbyState::ShowBottomLeft() const {
-    if (!IsDecorating()) AniBotLeft->Play("BottomLeftOn");
+    ShowGroup(*AniBotLeft, "BottomLeftOn");
 }
 
 void LobbyState::HideBottomLeft() const {
@@ -146,9 +153,7 @@ void LobbyState::HideBottomLeft() const {
 }
 
 void LobbyState::ShowBottomRight() const {
-    if (IsDecorating()) return;
-    AniBotRight->Play("BottomRightOn");
-    Send(KyxMessageType::OnShowBottomRight);
+    if (ShowGroup(*AniBotRight, "BottomRightOn")) Send(KyxMessageType::OnShowBottomRight);
 }
 
 void LobbyState::HideBottomRight() const {
@@ -157,7 +162,7 @@ void LobbyState::HideBottomRight() const {
 }
 
 void LobbyState::ShowTopRight() const {
-    if (!IsDecorating()) AniTopRight->Play("TopLeftOn");
+    ShowGroup(*AniTopRight, "TopLeftOn");
 }
 
 void LobbyState::HideTopRight() const {
@@ -165,7 +170,7 @@ void LobbyState::HideTopRight() const {
 }
 
 void LobbyState::ShowCenter() const {
-    if (!IsDecorating()) AniCenter->Play("BottomCenterOn");
+    ShowGroup(*AniCenter, "BottomCenterOn");
 }
 
 void LobbyState::HideCenter() const {
@@ -187,7 +192,7 @@ void LobbyState::ShowAllMainMenuUI(bool ignoreTopMenu) {
 
 void LobbyState::HideAllMainMenuUI(bool ignoreTopMenu) {
     const LobbyState* lobby = Find();
-    if (!lobby || DecoController::Instance().isChangingFurniture) return;
+    if (!lobby || IsDecorating()) return;
     if (!ignoreTopMenu) lobby->HideTopMenu();
     lobby->HideLeft();
     lobby->HideRight();

@@ -25,7 +25,8 @@ void TutorialStep::Describe(Description& d) {
 }
 
 bool TutorialStep::IsAnyRunning() {
-    return !FindAll<TutorialStep>().empty();
+    return FindFirst<TutorialStep>() || FindFirst<DelayTutorialState>() ||
+           FindFirst<TimeDelayTutorialState>();
 }
 
 void TutorialStep::ShowDialog() const {

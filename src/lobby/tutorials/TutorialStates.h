@@ -12,7 +12,8 @@ class Text;
 class TutorialStep : public State {
 public:
     static void Describe(Description& d);
-    /// Whether a tutorial is under way: one of its steps is active, shown or waiting.
+    /// Whether a tutorial is under way: one of its steps of any kind is active, whether it shows something or
+    /// waits for a message or a time. What comes up on its own, as a level's hint, waits for this to end.
     static bool IsAnyRunning();
 
 protected:

@@ -23,10 +23,6 @@ constexpr LevelKey beforeFirstUpgrade{1, 3};
 /// Here the screen opens on the second element, which the player has just been taught to upgrade.
 constexpr LevelKey firstUpgrade{1, 4};
 
-bool IsTutorialOn() {
-    return FindFirst<TutorialStep>() || FindFirst<TimeDelayTutorialState>();
-}
-
 }  // namespace
 
 void UpgradePanelState::Describe(Description& d) {
@@ -124,7 +120,7 @@ Routine UpgradePanelState::SelectAfterDelay() {
         // Another tutorial that leads the way here already points at this upgrade; two of Ana's bubbles at
         // once would cover each other. The marker is kept all the same, or the play button would keep sending
         // the player back here.
-        if (!IsTutorialOn()) upgradeTut.Instantiate();
+        if (!TutorialStep::IsAnyRunning()) upgradeTut.Instantiate();
     }
     SelectElementWithId(due->itemId);
     for (const ChooseScrollRect* list : activeUpgradePanel->FindAllBelow<ChooseScrollRect>())
@@ -157,7 +153,7 @@ void UpgradePanelState::SelectElementWithId(int id) {
 
 void UpgradePanelState::OnUpgradeApplied(int elementID) {
     if (openNoCoinPanel) return;
-    OnClickElement(currentElement && IsTutorialOn() ? currentElement->elementID : elementID);
+    OnClickElement(currentElement && TutorialStep::IsAnyRunning() ? currentElement->elementID : elementID);
 }
 
 void UpgradePanelState::OnClickElement(int elementID) {

@@ -1,6 +1,7 @@
 #include "platform/store/StorePageSheet.h"
 
 #include "engine/Engine.h"
+#include "engine/system/Links.h"
 #include "platform/http/Url.h"
 
 namespace lumen {
@@ -20,6 +21,17 @@ void StorePageSheet::Show(const std::string& address, const std::optional<Sprite
     sheet.gameText->SetText(GameOf(address));
     sheet.addressText->SetText(address);
     sheet.onClosed = std::move(onClosed);
+}
+
+void StorePageSheet::Open(const std::string& address, const std::optional<Sprite>& picture,
+                          Callback onClosed) {
+    Links& links = Use<Links>();
+    // A store's page, the game's own or one that a campaign names, is a web or market address and no other.
+    if (!Links::IsStoreAddress(address) || links.HasStoreProgram()) {
+        links.OpenAdvertised(address);
+    } else {
+        Show(address, picture, std::move(onClosed));
+    }
 }
 
 std::string StorePageSheet::GameOf(const std::string& address) {

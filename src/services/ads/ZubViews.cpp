@@ -4,7 +4,6 @@
 #include "engine/draw/Bitmap.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/system/Files.h"
-#include "engine/system/Links.h"
 #include "foundation/Foundation.h"
 #include "platform/store/StorePageSheet.h"
 
@@ -52,12 +51,7 @@ void ZubView::Describe(Description& d) {
 // the return to the game.
 void ZubView::OnClickAds() {
     shouldUpdateAdsStatus = true;
-    Links& links = Use<Links>();
-    if (!Links::IsStoreAddress(adsData.targetUrl) || links.HasStoreProgram()) {
-        links.OpenAdvertised(adsData.targetUrl);
-        return;
-    }
-    StorePageSheet::Show(adsData.targetUrl, IconOf(adsData), Guard([this] { OnApplicationPause(false); }));
+    StorePageSheet::Open(adsData.targetUrl, IconOf(adsData), Guard([this] { OnApplicationPause(false); }));
 }
 
 void ZubView::OnApplicationPause(bool paused) {

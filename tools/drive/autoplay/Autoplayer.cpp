@@ -21,8 +21,22 @@ constexpr double glanceSeconds = 0.1;
 constexpr int mostMisses = 40;
 constexpr int mostTurns = 20'000;
 
-/// The taps that clear the way, the better first. A tutorial may leave no other way on than its own button.
+/// The taps that clear the way, the better first: a handler, or a word in the name of the class whose handler
+/// a control calls. A tutorial may leave no other way on than its own button.
 constexpr const char* dismissals[] = {"SecondChanceState.OnClickClose", "AdSheet.OnClickClose", "Tutorial"};
+
+/// The class whose handler is called: "Room1:RestRoom.OnSelectRoom" calls a RestRoom's. A handler's own name
+/// does not count: the first level's win screen calls `WinState.OnClickMenuTutorialContinue`, and stays up
+/// for the player to leave.
+std::string_view ClassOf(std::string_view handler) {
+    handler = handler.substr(0, handler.find('.'));
+    return handler.substr(handler.find(':') + 1);
+}
+
+bool IsDismissal(std::string_view handler, std::string_view wanted) {
+    return wanted.find('.') != wanted.npos ? handler.find(wanted) != std::string_view::npos
+                                           : ClassOf(handler).find(wanted) != std::string_view::npos;
+}
 
 /// Whether the level was won, once its last screen is up.
 std::optional<bool> Result() {
@@ -41,7 +55,7 @@ std::optional<Vec2> FindDismissal() {
     for (const char* wanted : dismissals) {
         for (const Driver::Tappable& tappable : tappables) {
             for (const std::string& handler : tappable.handlers) {
-                if (handler.find(wanted) != handler.npos) return tappable.point;
+                if (IsDismissal(handler, wanted)) return tappable.point;
             }
         }
     }
