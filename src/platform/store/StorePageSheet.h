@@ -20,7 +20,8 @@ public:
     /// the player is back in the game.
     static void Show(const std::string& address, const std::optional<Sprite>& picture, Callback onClosed);
     /// Hands `address`, a web or market one, to the program that takes it; a store address that none takes
-    /// shows this sheet instead. `onClosed` is told only when the sheet shows: a program's return is the application's.
+    /// shows this sheet instead. `onClosed` is told only when the sheet shows: a program's return is the
+    /// application's.
     static void Open(const std::string& address, const std::optional<Sprite>& picture,
                      Callback onClosed = {});
     /// The game that a store address names: its "id", or the whole address when it has none.
