@@ -100,6 +100,32 @@ TEST_F(ZenqStart, EveryOutcomeOfTheFetchDeliversAConfiguration) {
     EXPECT_THAT(RequestsTo(configPath).at(0).url, HasSubstr("appId=a%26b&deviceId=my%20id%23&"));
 }
 
+TEST_F(ZenqLogin, OnlyATwoLetterCountryIsKeptAndSent) {
+    const auto sentCountry = [this] {
+        return MessagePackSerializer::Deserialize<LoginInfo>(RequestsTo(loginPath).back().body)
+            .value()
+            .countryCode;
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(7 << 20, 'X'), ""}, {"F", ""}, {"FRA", ""}, {"F1", ""}, {"\u00e9", ""}, {"FR", "FR"}};
+    // Each is looked up afresh, since nothing was kept before it.
+    for (const auto& [country, kept] : cases) {
+        answers["/geolocation/"] = HttpResponse{200, R"({"country": ")" + country + R"("})"};
+        Start();
+        Play("wait 30");
+        EXPECT_EQ(sentCountry(), kept) << country.substr(0, 8);
+        EXPECT_EQ(Prefs().GetString("CountryCode"), kept) << country.substr(0, 8);
+    }
+
+    // One planted in the file is no code either: the country is looked up again.
+    Prefs().SetString("CountryCode", std::string(7 << 20, 'X'));
+    Prefs().Save();
+    answers["/geolocation/"] = HttpResponse{200, R"({"country": "FR"})"};
+    Play("restart\nwait 30");
+    EXPECT_EQ(sentCountry(), "FR");
+    EXPECT_EQ(Prefs().GetString("CountryCode"), "FR");
+}
+
 TEST_F(ZenqLogin, FailuresAreRetriedTenTimesExceptAServerError) {
     Settle();
     const std::pair<HttpResponse, size_t> cases[] = {

@@ -1,9 +1,11 @@
 #include "lobby/LobbyTest.h"
+#include "lobby/hearts/Hearts.h"
 #include "lobby/upgrades/UpgradeComplete.h"
 #include "lobby/upgrades/UpgradeElement.h"
 #include "lobby/upgrades/UpgradePanelState.h"
 #include "lobby/upgrades/UpgradeStats.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "services/ads/AdsController.h"
 
 namespace lumen {
 namespace {
@@ -54,6 +56,28 @@ TEST_F(Upgrades, AnUpgradeIsPaidAtOnceAndAppliedWhenItsTimeHasPassedOnScreenOrAw
     EXPECT_EQ(Player().GetItemLevel(room), 2);
     EXPECT_EQ(Player().GetItemTimeStamp(room), 0);
     EXPECT_EQ(Screen().CoinPrice(), 2000) << "the old price must not linger";
+}
+
+TEST_F(Upgrades, ACountDownStartedWhileTheClockRanAheadRunsFromNowOnceTheClockIsRight) {
+    const std::string placement = "upgrade_speedup";
+    const int cooldown = std::max(1, AdsController::Instance().GetAdsSettingByName(placement).adsCooldown);
+    // Far ahead, as a clock left at 2100, and by less than a heart takes.
+    for (const double ahead : {74 * 365 * 86400.0, 600.0}) {
+        Play(fmt::format("clock {}", ahead));
+        Player().SetHeart(5);
+        Player().SetHeart(4);
+        Open(room);
+        Buy();
+        AdsController::Instance().OnWatchAdsCompleted(placement);
+        Play(fmt::format("pause\nclock {}\nresume\nwait 1.5", -ahead));
+
+        const UpgradeItem item{room, IdType::RestRoom};
+        EXPECT_LE(item.SecondsLeft(), item.Duration()) << ahead;
+        EXPECT_LE(Player().GetItemTimeStamp(room), Utils::UtcStamp()) << ahead;
+        EXPECT_GE(Hearts::SecondsIntoPeriod(), 0) << ahead;
+        EXPECT_LE(AdsController::Instance().GetAdsCooldownSecond(placement), cooldown) << ahead;
+        Play("tap OnClickFinish\nwait 0.5");
+    }
 }
 
 TEST_F(Upgrades, FinishingCostsAGemForEveryTwoMinutesBegun) {

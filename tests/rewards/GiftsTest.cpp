@@ -1,8 +1,13 @@
+#include <filesystem>
+
+#include <fmt/ranges.h>
+
 #include "foundation/Foundation.h"
 #include "lobby/mainmenu/LobbyState.h"
 #include "rewards/bonuses/FreeVideosAdsData.h"
 #include "rewards/daily/DailyRewardController.h"
 #include "rewards/daily/GiftCodePanel.h"
+#include "rewards/daily/PackGrant.h"
 #include "rewards/offers/OfferControllers.h"
 #include "rewards/offers/OfferPopups.h"
 #include "support/GameTest.h"
@@ -13,6 +18,14 @@ namespace {
 class GiftsTest : public GameTest {
 protected:
     static int Coins() { return DataController::Instance().Coin(); }
+
+    /// The log server grants this whatever the code.
+    void GrantEveryCode(const std::string& gift) {
+        server = [gift](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (!request.url.ends_with("/api/giftcode/check")) return {};
+            return HttpResponse{200, R"({"code": 0, "result": {"gift": {"id": "g", )" + gift + "}}}"};
+        };
+    }
 };
 
 TEST_F(GiftsTest, AClaimedDailyGiftIsGrantedEvenIfTheGameQuitsBeforeItShows) {
@@ -43,6 +56,59 @@ TEST_F(GiftsTest, AGiftCodeIsGrantedThoughThePanelWasClosedWhileTheServerThought
     Play("tap TextField\ntype welcome\ntap GiftCodePanel.OnClickRedeem");
     FindFirst<GiftCodePanel>()->OnClickClose();
     Play("gone GiftCodePanel\nuntil Receive\nwait 3.5\ntap Receive\nhas Gem 20\nhas Coin 200");
+}
+
+TEST_F(GiftsTest, AGiftTheGameCannotGrantIsRefusedWholeAndSaysSo) {
+    Start({"--progress", "1_4"});
+    Play("set Coin 0\nset Gem 0\nset Star 0\ntap OnClickSplashPlayBtn\nready\ntap LobbyState.OnClickSetting");
+    Play("tap SettingState.OnClickGiftCode");
+    const std::string many = fmt::format(R"("items": [{}], "amounts": [{}])",
+                                         fmt::join(std::vector(Pack::maxItems + 1, 9000000), ","),
+                                         fmt::join(std::vector(Pack::maxItems + 1, 1), ","));
+    const std::string refused[] = {
+        R"("items": [9000000, 10000000, 12000000, 11000000], "amounts": [10, -2147483648, -1000000, 1000000000])",
+        R"("items": [9000000, 10000000], "amounts": [10, 0])",
+        R"("items": [10000000], "amounts": [1000001])",
+        R"("items": [7000000], "amounts": [1])",
+        R"("items": [9000001], "amounts": [1])",
+        many,
+    };
+    for (const std::string& gift : refused) {
+        GrantEveryCode(gift);
+        Play(
+            "tap TextField\ntype code\ntap GiftCodePanel.OnClickRedeem\nexpect cannot give\ntap "
+            "GiftCodePanel.OnClickRetry");
+    }
+    Play(
+        "has Coin 0\nhas Gem 0\nhas Star 0\nhas Heart 5\nrestart\nready\nhas Coin 0\nhas Gem 0\nhas Heart 5");
+
+    // The most that may come still does, and a balance at its limit stays there.
+    DataController::Instance().AddCollectible(BoostType::Gem, INT_MAX);
+    GrantEveryCode(R"("items": [10000000, 9000000], "amounts": [1000000, 7])");
+    Play("tap OnClickSplashPlayBtn\nready\ntap LobbyState.OnClickSetting\ntap SettingState.OnClickGiftCode");
+    Play(
+        "tap TextField\ntype code\ntap GiftCodePanel.OnClickRedeem\ngone GiftCodePanel\nwait 3.5\ntap "
+        "Receive");
+    Play(fmt::format("has Gem {}\nhas Coin 7", INT_MAX));
+
+    // A table of packs, as a bundle brings, is refused for one pack that could not come as a gift.
+    EXPECT_NO_THROW(ParseTable<Packs>(R"({"packs": [{"id": "a", "items": [9000000], "amounts": [5]}]})"));
+    EXPECT_ANY_THROW(ParseTable<Packs>(R"({"packs": [{"id": "a", "items": [9000000], "amounts": [-5]}]})"));
+}
+
+TEST_F(GiftsTest, APackIsWrittenToTheSaveOnceHoweverManyItemsItHolds) {
+    Start();
+    // With a folder where the save goes, every write of it fails and says so.
+    std::filesystem::remove(PathOf("data.dat"));
+    std::filesystem::create_directory(PathOf("data.dat"));
+    const char* failedWrite = "data.dat: it is not a file";
+    for (const size_t items : {1, 4, 16, 200}) {
+        const int before = Logged(failedWrite);
+        GrantPack(
+            {.items = std::vector<int>(items, IdOf(BoostType::Coin)), .amounts = std::vector<int>(items, 1)},
+            "test");
+        EXPECT_EQ(Logged(failedWrite) - before, 1) << items << " items";
+    }
 }
 
 TEST_F(GiftsTest, AnUnreadableRelaxRecordIsANewOne) {

@@ -131,6 +131,28 @@ TEST_F(Account, TheProfileNameAndPictureComeFromTheLoginAndStayDefaultWhenSigned
     EXPECT_FALSE(AccountTransactionController::IsLoggedIn());
 }
 
+TEST_F(Account, AProfilePictureFarLargerThanAskedForIsRefusedBeforeItIsDecoded) {
+    Start({"--progress", "1_9"});
+    Play("tap OnClickSplashPlayBtn\nready");
+    SignInAs("ana");
+    Play("expect Logged in successfull");
+    const std::tuple<int, int, bool> cases[] = {
+        {512, 512, true}, {2048, 16, true}, {2049, 16, false}, {16, 8192, false}};
+    for (const auto& [width, height, isKept] : cases) {
+        RemoveFile(PathOf("profile_pic.png"));
+        server = [png = Bitmap(width, height).EncodePng()](
+                     const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.url.find("/login/picture/") == std::string::npos) return {};
+            return HttpResponse{200, png};
+        };
+        bool isShown = false;
+        FacebookController::Instance().GetFacebookProfilePicture([&isShown] { isShown = true; });
+        Play("wait 1");
+        EXPECT_EQ(isShown, isKept) << width << "x" << height;
+        EXPECT_EQ(FileExists(PathOf("profile_pic.png")), isKept) << width << "x" << height;
+    }
+}
+
 // A login that was cancelled, failed, or never answered: each overlay closes as a failure does.
 TEST_F(Account, AnOverlayThatEndsWithoutALoginReloadsTheLobbyAndGrantsNothing) {
     Start({"--progress", "1_9"});

@@ -1,5 +1,8 @@
 // How the client logs in and stays so, and what it knows of the user.
 
+#include <algorithm>
+#include <cctype>
+
 #include "backend/core/Constants.h"
 #include "backend/core/DomainHelper.h"
 #include "backend/core/ZenqClient.h"
@@ -27,6 +30,16 @@ constexpr float loginRetryDelay = 10;
 constexpr double reloginCheckInterval = 0.1;
 constexpr int retryAdjustNum = 5;
 constexpr float adjustInvokeTime = 30;
+
+/// A country is named by two letters; anything else from the lookup or a planted file is no code at all, so
+/// that it is neither kept nor sent, and the next login looks the country up again.
+std::string CountryCodeOrEmpty(const std::string& text) {
+    constexpr size_t codeLength = 2;
+    const bool isCode = text.size() == codeLength && std::ranges::all_of(text, [](char letter) {
+                            return std::isalpha(static_cast<unsigned char>(letter));
+                        });
+    return isCode ? text : "";
+}
 
 void ReplaceIfPositive(int& tunable, int value) {
     if (value > 0) tunable = value;
@@ -63,7 +76,7 @@ void ZenqClient::Login() {
     if (!loginInfo->IsValid() || retryCount <= 0) return;
     --retryCount;
 
-    loginInfo->countryCode = Prefs().GetString(countryKey);
+    loginInfo->countryCode = CountryCodeOrEmpty(Prefs().GetString(countryKey));
     if (loginInfo->countryCode.empty()) {
         StartRoutine(LoginAfterCountryLookup());
         return;
@@ -90,7 +103,8 @@ Task<std::string> ZenqClient::GetCountryCode() {
     HttpRequest request = HttpRequest::Get(Use<Settings>().Address("geolocation") + "/json");
     if (requestTimeOut > 0) request.timeout = requestTimeOut;
     const HttpResponse answer = co_await Use<HttpClient>().Send(std::move(request));
-    if (answer.IsOk()) co_return JsonMember<std::string>(ParseJsonOrNull(answer.body), "country");
+    if (answer.IsOk())
+        co_return CountryCodeOrEmpty(JsonMember<std::string>(ParseJsonOrNull(answer.body), "country"));
     LogError("GetCountryCode Error: " + answer.Error());
     co_return "";
 }

@@ -1,5 +1,6 @@
 #include "engine/draw/Bitmap.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -9,15 +10,13 @@
 namespace lumen {
 namespace {
 
-constexpr int longestSide = 8192;
-
 bool IsJpeg(std::string_view bytes) {
     return bytes.starts_with("\xff\xd8\xff");
 }
 
 }  // namespace
 
-std::optional<std::pair<int, int>> Bitmap::SizeOf(std::string_view bytes) {
+std::optional<std::pair<int, int>> Bitmap::SizeOf(std::string_view bytes, int longest) {
     const auto number = [&](size_t at, size_t length) {
         uint32_t value = 0;
         for (size_t index = at; index < at + length && index < bytes.size(); ++index) {
@@ -25,8 +24,9 @@ std::optional<std::pair<int, int>> Bitmap::SizeOf(std::string_view bytes) {
         }
         return value;
     };
-    const auto sane = [](uint32_t width, uint32_t height) -> std::optional<std::pair<int, int>> {
-        if (width == 0 || height == 0 || width > longestSide || height > longestSide) return {};
+    const auto limit = static_cast<uint32_t>(std::clamp(longest, 0, longestSide));
+    const auto sane = [limit](uint32_t width, uint32_t height) -> std::optional<std::pair<int, int>> {
+        if (width == 0 || height == 0 || width > limit || height > limit) return {};
         return std::pair(static_cast<int>(width), static_cast<int>(height));
     };
     if (IsPng(bytes)) return sane(number(16, 4), number(20, 4));
@@ -86,9 +86,9 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::pair<int, int> cla
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longest) {
     // Checked before the decoder would allocate for it.
-    const auto size = SizeOf(bytes);
+    const auto size = SizeOf(bytes, longest);
     if (!size) return {};
     return IsPng(bytes) ? DecodePng(bytes) : DecodeJpeg(bytes, *size);
 }

@@ -15,13 +15,16 @@ struct Bitmap {
     Bitmap(int width, int height)
         : width(width), height(height), pixels(static_cast<size_t>(width) * height * 4) {}
 
-    /// Reads a PNG or a JPEG, on any thread; none when the bytes are neither, are damaged or claim an absurd
-    /// size.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The longest side of any picture that is decoded.
+    static constexpr int longestSide = 8192;
+
+    /// Reads a PNG or a JPEG, on any thread; none when the bytes are neither, are damaged or claim a side
+    /// longer than `longest`, which is checked before anything is decoded.
+    static std::optional<Bitmap> Decode(std::string_view bytes, int longest = longestSide);
     static bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
-    /// The width and height that a PNG's or a JPEG's header claims; none when it is neither or the size is
-    /// absurd.
-    static std::optional<std::pair<int, int>> SizeOf(std::string_view bytes);
+    /// The width and height that a PNG's or a JPEG's header claims; none when it is neither or a side is
+    /// longer than `longest`.
+    static std::optional<std::pair<int, int>> SizeOf(std::string_view bytes, int longest = longestSide);
     std::string EncodePng() const;
 
     uint8_t* At(int x, int y) { return &pixels.at((static_cast<size_t>(y) * width + x) * 4); }

@@ -27,6 +27,23 @@ constexpr int IdOf(BoostType type) {
     return static_cast<int>(type);
 }
 
+/// Whether the id is one of the above.
+constexpr bool IsKnown(BoostType type) {
+    switch (type) {
+        case BoostType::MoveSpeed:
+        case BoostType::WorkSpeed:
+        case BoostType::GoldEarn:
+        case BoostType::Magic:
+        case BoostType::Candy:
+        case BoostType::UnlimitedHeartTime:
+        case BoostType::Coin:
+        case BoostType::Gem:
+        case BoostType::Heart:
+        case BoostType::Star: return true;
+    }
+    return false;
+}
+
 /// A collectible's place in lists of icons and cells.
 constexpr int IconIndexOf(BoostType type) {
     return IdOf(type) / IdOf(BoostType::MoveSpeed) - 1;

@@ -190,8 +190,8 @@ bool IsComplete(const PlayerClassifyData& table) {
            table.adsFullConditions.size() >= PlayerClassifyData::classCount;
 }
 
-bool IsComplete(const Packs&) {
-    return true;
+bool IsComplete(const Packs& table) {
+    return std::ranges::all_of(table.packs, IsGrantable);
 }
 
 bool IsComplete(const Pack& pack) {
@@ -225,6 +225,15 @@ std::optional<LevelKey> LevelKey::Parse(const std::string& text) {
 
 std::string LevelKey::ToString() const {
     return fmt::format("{}_{}", chapter, id);
+}
+
+bool IsGrantable(const Pack& pack) {
+    if (pack.items.size() > Pack::maxItems || pack.amounts.size() < pack.items.size()) return false;
+    for (size_t i = 0; i < pack.items.size(); ++i) {
+        const int amount = pack.amounts[i];
+        if (!IsKnown(BoostType{pack.items[i]}) || amount <= 0 || amount > Pack::maxAmount) return false;
+    }
+    return true;
 }
 
 const Pack* Packs::GetPackById(const std::string& packId) const {

@@ -195,6 +195,10 @@ struct PlayerClassifyData {
 struct Pack {
     static void Describe(Description& d);
 
+    /// The most that a pack from outside the game may hold: far above any prize, far below a balance's limit.
+    static constexpr int maxItems = 16;
+    static constexpr int maxAmount = 1000000;
+
     std::string id;
     float price = 0;
     /// Seconds that an offer stays on sale.
@@ -203,6 +207,11 @@ struct Pack {
     std::vector<int> items;
     std::vector<int> amounts;
 };
+
+/// Whether a pack that a server or a file supplies may be granted: it holds at most `Pack::maxItems` items,
+/// each a collectible that the game knows, with an amount above 0 and at most `Pack::maxAmount`. A pack that
+/// is not is refused whole, never granted in part.
+bool IsGrantable(const Pack& pack);
 
 struct Packs {
     const Pack* GetPackById(const std::string& packId) const;
@@ -214,7 +223,8 @@ struct Packs {
 /// value that the game cannot play with: a price or an amount below 0 or above its cap, a clock that never
 /// runs, a goal out of reach, a list empty where a level needs it, or an id that the game does not know.
 /// There is one for `HotelData`, `LevelData`, `BoostWrap`, `PassHelper`, `PlayerClassifyData`, `Packs` and
-/// `Pack`.
+/// `Pack`. `Packs` are refused when one of them is not grantable; a single `Pack` is left to its receiver to
+/// check, so that it can tell the player why nothing came.
 template <class Table>
 Table ParseTable(const std::string& json);
 

@@ -148,9 +148,13 @@ void DataController::UseCollectible(BoostType id, int amount) {
 }
 
 void DataController::AddCollectible(BoostType id, int quantity) {
+    AddCollectibleUnsaved(id, quantity);
+    SaveData();
+}
+
+void DataController::AddCollectibleUnsaved(BoostType id, int quantity) {
     CollectibleState& collectible = Data().GetCollectible(id);
     collectible.quantity = Sum(collectible.quantity, quantity);
-    SaveData();
 }
 
 ItemState& DataController::Item(int id) const {

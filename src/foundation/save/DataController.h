@@ -51,7 +51,10 @@ public:
     int GetCollectibleQuantity(BoostType id) const { return Data().GetCollectible(id).quantity; }
     /// The first use of each collectible is free.
     void UseCollectible(BoostType id, int amount);
+    /// Adds any amount, stopping at the ends of the range, and saves.
     void AddCollectible(BoostType id, int quantity);
+    /// The same without the save, for a caller that adds many and then saves once.
+    void AddCollectibleUnsaved(BoostType id, int quantity);
 
     // Rooms, stations and ingredients. An id that is in no list throws.
 

@@ -26,6 +26,13 @@ double Utils::UtcStamp() {
     return ConvertToUnixTime(UtcNow());
 }
 
+bool Utils::MendCountdownStamp(double& stamp) {
+    const double now = UtcStamp();
+    if (!(stamp > now)) return false;
+    stamp = now;
+    return true;
+}
+
 double Utils::LocalStamp() {
     return ConvertToUnixTime(LocalNow());
 }

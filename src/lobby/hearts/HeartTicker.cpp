@@ -52,11 +52,9 @@ Routine HeartTicker::ReplenishEnergy() {
 
 void HeartTicker::Tick() const {
     DataController& data = DataController::Instance();
-    double elapsed = Hearts::SecondsIntoPeriod();
-    if (elapsed < -period) {
-        data.Data().heartTimeStamp = Utils::UtcStamp();
-        elapsed = 0;
-    } else if (elapsed > period) {
+    Utils::MendCountdownStamp(data.Data().heartTimeStamp);
+    const double elapsed = Hearts::SecondsIntoPeriod();
+    if (elapsed > period) {
         data.SetHeart(data.Heart() + 1);
     }
     if (Hearts::AreUnlimited()) data.SetUnlimitedHeartDuration(data.UnlimitedHeartDuration() - 1);

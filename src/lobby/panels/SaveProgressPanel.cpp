@@ -77,7 +77,7 @@ void ProfilePicController::OnEnable() {
 
 void ProfilePicController::LoadProfilePicture() {
     const auto bytes = ReadFile(FacebookController::ProfilePath(FacebookController::profilePictureFile));
-    if (auto picture = bytes ? Bitmap::Decode(*bytes) : std::nullopt)
+    if (auto picture = bytes ? Bitmap::Decode(*bytes, FacebookController::longestPictureSide) : std::nullopt)
         profilePic->sprite = Sprite::FromBitmap(std::move(*picture));
 }
 

@@ -56,8 +56,13 @@ float UpgradeItem::Duration() const {
 }
 
 float UpgradeItem::SecondsLeft() const {
-    return static_cast<float>(Duration() -
-                              (Utils::UtcStamp() - DataController::Instance().GetItemTimeStamp(id)));
+    DataController& data = DataController::Instance();
+    double stamp = data.GetItemTimeStamp(id);
+    if (Utils::MendCountdownStamp(stamp)) {
+        data.SetItemTimeStamp(id, stamp);
+        data.SaveData();
+    }
+    return static_cast<float>(Duration() - (Utils::UtcStamp() - stamp));
 }
 
 }  // namespace lumen

@@ -27,7 +27,8 @@ struct UpgradeItem {
     bool IsStamped() const;
     /// Whether its table holds an upgrade from the saved level.
     bool HasNextLevel() const;
-    /// Of that upgrade, in seconds: all of it, and what is left by the wall clock.
+    /// Of that upgrade, in seconds: all of it, and what is left by the wall clock. A stamp ahead of the clock
+    /// is mended to now and saved (`Utils::MendCountdownStamp`).
     float Duration() const;
     float SecondsLeft() const;
 

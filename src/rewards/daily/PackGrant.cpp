@@ -65,10 +65,11 @@ void GrantPack(const Pack& pack, const std::string& source, int multiplier) {
         // The time is counted down from its stamp, so an old stamp would use the new time up at once.
         if (type == BoostType::UnlimitedHeartTime && save.UnlimitedHeartDuration() <= 0)
             save.Data().unlimitedHeartTimeStamp = Utils::UtcStamp();
-        save.AddCollectible(type, amount);
+        save.AddCollectibleUnsaved(type, amount);
         if (type == BoostType::Star) save.AddSpendStar(Utils::ToInt(-1.0 * amount));
         if (type == BoostType::Gem) FirebaseServiceController::LogGemEarn(source, amount);
     }
+    // Once for the whole pack: every write is flushed to disk.
     save.SaveData();
 }
 

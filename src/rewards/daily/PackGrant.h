@@ -20,7 +20,7 @@ std::string DescribePack(const Pack& pack);
 /// The same for a product of the store's catalogue; empty for one that the catalogue lacks.
 std::string DescribeProduct(const std::string& productId);
 
-/// Adds a pack to the save and writes it; `source` is what its gems are logged as coming from.
+/// Adds a pack to the save and writes it once; `source` is what its gems are logged as coming from.
 void GrantPack(const Pack& pack, const std::string& source, int multiplier = 1);
 
 /// A pack that the player has earned and not yet taken. It is granted exactly once: when it is claimed, or

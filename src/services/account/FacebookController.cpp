@@ -117,7 +117,7 @@ Task<> FacebookController::FetchPicture(Callback callback) {
     if (!answer.result || !answer.error.empty() || answer.isCancelled) co_return;
     const auto url = JsonMember<std::string>(JsonMember<Json>(*answer.result, "data"), "url");
     const std::optional<std::string> bytes = co_await SocialLogin::Download(url);
-    const std::optional<Bitmap> picture = bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+    const std::optional<Bitmap> picture = bytes ? Bitmap::Decode(*bytes, longestPictureSide) : std::nullopt;
     if (!picture || !ReplaceFile(ProfilePath(profilePictureFile), picture->EncodePng())) co_return;
     co_await Seconds(pictureSettleSeconds);
     if (callback) callback();

@@ -12,6 +12,9 @@ public:
     /// In the data folder.
     static constexpr const char* profileNameFile = OwnFile::profileName;
     static constexpr const char* profilePictureFile = OwnFile::profilePicture;
+    /// The picture is asked for at 512 × 512; one with a side longer than this, from the login or in the
+    /// file, is refused before it is decoded.
+    static constexpr int longestPictureSide = 2048;
 
     static void Describe(Description& d);
 

@@ -52,7 +52,9 @@ void AdsController::SaveAdsData() const {
 
 AdsData& AdsController::RecordOf(const std::string& adsName) {
     AdsData* stored = adsDataCollection.Find(adsName);
-    return stored ? *stored : transientRecord = {AdsSetting().adsName};
+    if (!stored) return transientRecord = {AdsSetting().adsName};
+    if (Utils::MendCountdownStamp(stored->adsTimeStamp)) SaveAdsData();
+    return *stored;
 }
 
 AdsSetting AdsController::GetAdsSettingByName(const std::string& adsName) const {

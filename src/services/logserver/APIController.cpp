@@ -1,6 +1,7 @@
 #include "services/logserver/APIController.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Localization.h"
 #include "foundation/data/Tables.h"
 #include "foundation/remote/FirebaseServiceController.h"
 #include "platform/Device.h"
@@ -93,7 +94,12 @@ Routine APIController::CheckGiftCode(std::string request, std::function<void(con
     } else if (JsonMember<int>(reply, "code") == codeRefused) {
         errorCallback(JsonMember<std::string>(reply, "result", serverError));
     } else if (const auto gift = GiftIn(reply)) {
-        successCallback(*gift);
+        if (IsGrantable(*gift)) {
+            successCallback(*gift);
+        } else {
+            Log::Warning("A gift of {} items that cannot be granted was refused", gift->items.size());
+            errorCallback(Localize("gift_unusable"));
+        }
     } else {
         errorCallback(serverError);
     }

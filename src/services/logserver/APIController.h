@@ -50,7 +50,8 @@ public:
     void LogEvent(const ZubLog& data);
     void PostData(const std::string& request, const std::string& url);
 
-    /// Exactly one of the callbacks runs, whatever has become of the caller; the error is for the player.
+    /// Exactly one of the callbacks runs, whatever has become of the caller; the error is for the player. A
+    /// gift that is not grantable (`IsGrantable`) is refused whole.
     void RedeemGiftCode(const std::string& giftCode, std::function<void(const Pack&)> successCallback,
                         std::function<void(const std::string&)> errorCallback);
 
