@@ -211,11 +211,17 @@ void TutorialFocus::OnArrange() {
     PlaceSpeech(&world);
 }
 
+std::vector<Object*> TutorialFocus::KeptInView() const {
+    std::vector<Object*> found;
+    for (const std::string& name : keepClear) {
+        if (Object* each = Find(name)) found.push_back(each);
+    }
+    return found;
+}
+
 std::vector<Rect> TutorialFocus::KeptClear() const {
     std::vector<Rect> shown;
-    for (const std::string& name : keepClear) {
-        if (Object* found = Find(name)) shown.push_back(DrawnBounds(*found));
-    }
+    for (Object* each : KeptInView()) shown.push_back(DrawnBounds(*each));
     return shown;
 }
 

@@ -40,6 +40,8 @@ public:
     /// only "OnClickPlay") or that lies on an object of this name; else the first active object of this name
     /// or path ("RoomProgress/Sheet"), for a step that shows what cannot be tapped.
     Object* FindTarget() const;
+    /// What of `keepClear` is found now.
+    std::vector<Object*> KeptInView() const;
 
     std::string control;
     /// Where in the control the hand points, as a path below it ("Buy"), so that it leaves the rest in view;
