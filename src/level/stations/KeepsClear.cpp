@@ -39,6 +39,9 @@ bool KeepsClear::Fits(Vec2 place, const std::vector<Rect>& taken) const {
 }
 
 void KeepsClear::OnArrange() {
+    // A clock with no face up shows nothing, and keeps its last place.
+    const std::vector<Object*> faces = Owner().Children();
+    if (std::ranges::none_of(faces, [](const Object* face) { return face->IsActive(); })) return;
     std::vector<Rect> taken;
     for (const std::string& name : avoid) {
         Object* found = Locate(name);
