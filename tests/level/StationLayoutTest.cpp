@@ -41,7 +41,7 @@ TEST_F(StationLayout, NoClockOrBubbleLiesUnderTheHudOrOffTheScreen) {
             Play("level\nuntil PlayState 30\nautoplay 40");
             std::vector<std::pair<std::string, Rect>> hud;
             Object& play = *FindObject("PlayState");
-            for (const char* part : {"TopBar", "Pause", "Items"}) {
+            for (const char* part : {"TopBar", "Conditions", "Pause", "Items"}) {
                 for (auto& picture : PicturesOf(*play.Find(part))) hud.push_back(picture);
             }
             ASSERT_FALSE(hud.empty());
