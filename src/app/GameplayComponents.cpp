@@ -9,6 +9,7 @@
 #include "level/staff/CommandIndexTag.h"
 #include "level/staff/HandItemSlot.h"
 #include "level/stations/InstantMachines.h"
+#include "level/stations/KeepsClear.h"
 #include "level/stations/RestRoom.h"
 #include "level/stations/RoundClockController.h"
 #include "level/stations/SpriteLevelController.h"
@@ -21,7 +22,7 @@ void RegisterGameplayComponents(Registry& registry) {
     registry.Add<AssistantCharacter, CommandIndexTag, HandItemSlot>();
     registry.Add<Food, HotelProduct, FoodFactory, ProductFactory, OrderFactory>();
     registry.Add<RestRoom, KebabMachine, ToppingMachine, CheeseMachine, WaterMachine, CleanRoom,
-                 VirtualMachine, RoundClockController, SpriteLevelController>();
+                 VirtualMachine, RoundClockController, SpriteLevelController, KeepsClear>();
 }
 
 }  // namespace lumen

@@ -195,9 +195,11 @@ void DecoController::SetFurnitureStatus(const std::string& furnitureId, const st
 
 void DecoController::ShowChangeFurniture(bool addPanelType) {
     if (addPanelType) OnShow(PanelType::ChangeFurniture);
-    // The lobby ignores this once the mode is on.
-    LobbyState::HideAllMainMenuUI(false);
+    // The lobby ignores this once the mode is on. The counters stay for the whole visit, as every later show
+    // of the menus brings them back.
+    LobbyState::HideAllMainMenuUI(true);
     isChangingFurniture = true;
+    LobbyState::ShowAllMainMenuUI(false);
     modeHide.Stop();
     goPanelChangeFurniture->SetActive(true);
     aniCFProgress->PlayFrom("MainMenuOn");

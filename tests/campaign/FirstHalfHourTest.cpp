@@ -1,4 +1,7 @@
 #include "engine/content/Resources.h"
+#include "engine/draw/Image.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Foundation.h"
 #include "level/loop/GameController.h"
 #include "lobby/tutorials/TutorialWidgets.h"
@@ -104,6 +107,117 @@ TEST_F(FirstHalfHour, AFreshSaveMeetsEachTutorialOnceOnTheWayToLevel21) {
     std::ranges::sort(markers);
     EXPECT_EQ(std::ranges::adjacent_find(markers), markers.end());
 }
+
+/// The rectangles drawn of an object and all that is shown below it.
+std::vector<Rect> PicturesOf(Object& object) {
+    std::vector<Rect> pictures;
+    object.ForEach(false, [&](Object& part) {
+        if (!part.TryGet<Image>() && !part.TryGet<Text>()) return;
+        if (const Rect bounds = WorldBoundsOf(part); !bounds.IsEmpty()) pictures.push_back(bounds);
+    });
+    return pictures;
+}
+
+bool Covers(Object& over, Object& under) {
+    const std::vector<Rect> below = PicturesOf(under);
+    return std::ranges::any_of(PicturesOf(over), [&](const Rect& part) {
+        return std::ranges::any_of(below,
+                                   [&](const Rect& each) { return !part.Intersection(each).IsEmpty(); });
+    });
+}
+
+/// Looks at every lesson step, each frame once it has stood a moment, and notes where its bubble or hand lies
+/// over what the step is about: the lit control and all it keeps clear.
+class LessonWatch {
+public:
+    void Look() {
+        std::map<const TutorialFocus*, double> still;
+        for (const TutorialFocus* focus : FindAll<TutorialFocus>()) {
+            if (!focus->IsRunning()) continue;
+            const double since = shownSince.contains(focus) ? shownSince.at(focus) : RealTime();
+            still[focus] = since;
+            if (RealTime() - since >= settle) Check(*focus);
+        }
+        shownSince = std::move(still);
+    }
+
+    std::set<std::string> faults;
+    std::set<std::string> seen;
+
+private:
+    /// Seconds of real time in which a step and the screen under it come up, shorter than a player's
+    /// reaction.
+    static constexpr double settle = 0.3;
+    /// What the player reads or looks at in the steps that a player found covered, beyond what a step itself
+    /// keeps clear.
+    const std::map<std::string, std::vector<std::string>> about = {
+        {"SecondChanceState.OnClickBuy",
+         {"SecondChanceState/MoreGuests", "SecondChanceState/CandyAndHat",
+          "SecondChanceState/GemOffer/Description", "SecondChanceState/Buy/Label"}},
+        {"ItemTaskController.OnBtnClick", {"Notepad/ToDo/Stars", "TabToDo", "TabAlbum", "TabProfile"}}};
+
+    void Check(const TutorialFocus& focus) {
+        Object* target = focus.FindTarget();
+        const Canvas* canvas = focus.Owner().FindAbove<Canvas>();
+        if (!target || !focus.hand || !focus.hand->IsActiveInHierarchy()) return;
+        if (canvas && canvas->Owner().ShownAlpha() <= 0) return;
+        const std::string step = focus.Owner().Path() + " " + focus.control;
+        seen.insert(step);
+        Object& speech = *focus.speech;
+        Object& hand = *focus.hand;
+        if (speech.IsActiveInHierarchy() && Covers(speech, *target))
+            faults.insert(step + ": the bubble covers it");
+        std::vector<Object*> shown = focus.KeptInView();
+        if (about.contains(focus.control)) {
+            for (const std::string& path : about.at(focus.control)) {
+                const size_t slash = path.find('/');
+                Object* root = FindObject(path.substr(0, slash));
+                Object* found =
+                    root && slash != std::string::npos ? root->Find(path.substr(slash + 1)) : root;
+                if (found) shown.push_back(found);
+            }
+        }
+        for (Object* kept : shown) {
+            if (speech.IsActiveInHierarchy() && Covers(speech, *kept))
+                faults.insert(step + ": the bubble covers " + kept->Path());
+            if (Covers(hand, *kept)) faults.insert(step + ": the hand covers " + kept->Path());
+        }
+        const Vec3 tip = hand.WorldPosition();
+        if (!WorldBoundsOf(*target).Contains({tip.x, tip.y}))
+            faults.insert(step + ": the hand points beside it");
+    }
+
+    std::map<const TutorialFocus*, double> shownSince;
+};
+
+/// The later lessons of the other hotels, each met in a level of its own.
+constexpr const char* laterLessons[] = {"2_6", "3_6", "4_6", "4_21", "5_6"};
+
+class Lessons : public FirstHalfHour, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Lessons, NoBubbleOrHandCoversWhatItsStepIsAbout) {
+    LessonWatch watch;
+    const auto look = [&] { watch.Look(); };
+    Start({"--size", GetParam()});
+    driver->afterFrame = look;
+    Play("tap OnClickSplashPlayBtn\nready");
+    const LevelDataController& levels = LevelDataController::Instance();
+    for (int level = 0; level < 60 && levels.LatestKey() < LevelKey{1, 21}; ++level) PlayALevel();
+    // The first second chance is free, and lessoned.
+    Start({"--size", GetParam(), "--progress", "1_5"});
+    driver->afterFrame = look;
+    Play("level\nuntil SecondChanceState 300\nwait 3");
+    for (const char* progress : laterLessons) {
+        Start({"--size", GetParam(), "--progress", progress});
+        driver->afterFrame = look;
+        Play("level\nuntil PlayState 30\nautoplay");
+    }
+    EXPECT_THAT(watch.faults, testing::IsEmpty());
+    // The way met the lessons of the notepad, the upgrades, the boosts, the second chance and the stations.
+    EXPECT_GT(watch.seen.size(), 25u) << Join(std::vector(watch.seen.begin(), watch.seen.end()), "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Lessons, testing::Values("1600x900", "1024x768", "2560x1080"));
 
 }  // namespace
 }  // namespace lumen

@@ -430,19 +430,24 @@ TEST_F(Decoration, TheLobbysMenusStayAwayWhileTheRoomIsDecorated) {
         }
         return groups;
     };
+    // The counters show from the start of the visit to its end, the same before the first gift as after it.
+    const auto hasCounters = [] { return FindObject("LobbyState")->Find("TopLeft")->ShownAlpha() > 0; };
+    Play("set Star 5\ntap OnClickDecoration\nwait 1");
+    EXPECT_TRUE(hasCounters());
     // The first piece's gift is taken in the decoration screen, and the reward panel brings the side menus
     // back as it goes; so do the other panels that may close meanwhile.
-    Play("set Star 5\ntap OnClickDecoration\ntap CH1_ROOM0_ITEM0/Lock\ntap OnBtnPanelUnlockClick");
+    Play("tap CH1_ROOM0_ITEM0/Lock\ntap OnBtnPanelUnlockClick");
     ConfirmFirstSkin();
     TakeGift();
     Play("wait 1");
     EXPECT_TRUE(Deco().isChangingFurniture);
     EXPECT_THAT(shown(), testing::IsEmpty());
+    EXPECT_TRUE(hasCounters());
     LobbyState::ShowSideMenus();
     LobbyState::ShowAllMainMenuUI(false);
     Play("wait 1");
     EXPECT_THAT(shown(), testing::IsEmpty());
-    EXPECT_GT(FindObject("LobbyState")->Find("TopLeft")->ShownAlpha(), 0);
+    EXPECT_TRUE(hasCounters());
     Play("tap HideChangeFurniture\nwait 1");
     EXPECT_EQ(shown().size(), 7);
     // Nor do they come over the room as it is completed from the decoration screen.

@@ -123,6 +123,7 @@ void Driver::Frame() {
     if (Use<HttpClient>().IsBusy() && !App().IsPaused())
         std::this_thread::sleep_for(std::chrono::duration<double>(Clock::frameLength));
     application->Frame();
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {

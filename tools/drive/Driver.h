@@ -36,6 +36,8 @@ public:
     // What commands are made of. Points are in the world.
 
     void Frame();
+    /// Runs after every frame, for a test that watches the screen as it changes.
+    Callback afterFrame;
     void Wait(double seconds);
     /// Runs frames until the condition holds; false when it has not after that long.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);

@@ -27,6 +27,8 @@ constexpr Vec2 narrowBalloon{540, 290};
 /// How far Ana stands from the narrow balloon's middle towards her side of the screen, and how far her
 /// picture's middle is above the balloon's top edge; her bust's lower edge hides behind the balloon.
 constexpr float narrowAnaAside = 130, narrowAnaAbove = -10;
+/// How far the hand moves as it presses, in pixels.
+constexpr float pressTravel = 30;
 /// Where the tail rises from the narrow balloon's top edge, from its middle towards Ana.
 constexpr float narrowTailAside = 20;
 
@@ -156,6 +158,7 @@ void TutorialFocus::LaySpeech(bool narrow, float side) const {
 
 void TutorialFocus::OnEnable() {
     enabledAt = RealTime();
+    handSide = -1;
 }
 
 Object* TutorialFocus::FindTarget() const {
@@ -197,12 +200,7 @@ void TutorialFocus::OnArrange() {
     }
     if (hand) {
         const Object* pointed = pointAt.empty() ? nullptr : target->Find(pointAt);
-        const Vec2 tip = pointed ? WorldBoundsOf(*pointed).Center() : center;
-        hand->SetActive(true);
-        hand->SetWorldPosition({tip.x, tip.y, hand->WorldPosition().z});
-        // The hand reaches in from the middle of the screen, so that it stays on it.
-        hand->scale.y = tip.y < 0 ? -1.0f : 1.0f;
-        hand->flipped = tip.x > 0;
+        PlaceHand(pointed ? WorldBoundsOf(*pointed).Center() : center);
     }
     if (proxy) {
         // While a step comes up its tap would be ignored, and the control must not act alone.
@@ -211,6 +209,47 @@ void TutorialFocus::OnArrange() {
         proxy->SetWorldPosition({center.x, center.y, proxy->WorldPosition().z});
     }
     PlaceSpeech(&world);
+}
+
+std::vector<Object*> TutorialFocus::KeptInView() const {
+    std::vector<Object*> found;
+    for (const std::string& name : keepClear) {
+        if (Object* each = Find(name)) found.push_back(each);
+    }
+    return found;
+}
+
+std::vector<Rect> TutorialFocus::KeptClear() const {
+    std::vector<Rect> shown;
+    for (Object* each : KeptInView()) shown.push_back(DrawnBounds(*each));
+    return shown;
+}
+
+void TutorialFocus::PlaceHand(Vec2 tip) {
+    hand->SetActive(true);
+    hand->SetWorldPosition({tip.x, tip.y, hand->WorldPosition().z});
+    // The hand reaches in from the middle of the screen, so that it stays on it, unless it would lie over
+    // what the step talks about: then from another side. A side that leaves all in view is kept, so that the
+    // hand does not jump as it presses.
+    const std::vector<Rect> shown = KeptClear();
+    const Rect view = Use<Screen>().View();
+    const auto isClear = [&](int side) {
+        hand->scale.y = side & 1 ? -1.0f : 1.0f;
+        hand->flipped = (side & 2) != 0;
+        const Rect drawn = DrawnBounds(*hand);
+        return drawn.Intersection(view) == drawn &&
+               std::ranges::none_of(shown, [&](const Rect& each) { return Overlap(each, drawn); });
+    };
+    const int inward = (tip.y < 0 ? 1 : 0) | (tip.x > 0 ? 2 : 0);
+    if (handSide >= 0 && isClear(handSide)) return;
+    for (const int side : {inward, inward ^ 1, inward ^ 2, inward ^ 3}) {
+        if (isClear(side)) {
+            handSide = side;
+            return;
+        }
+    }
+    handSide = -1;
+    isClear(inward);
 }
 
 void TutorialFocus::PlaceSpeech(const Rect* lit) const {
@@ -226,10 +265,13 @@ void TutorialFocus::PlaceSpeech(const Rect* lit) const {
     const float away = isLitAbove ? middle - fromMiddle : middle + fromMiddle;
     const float toward = isLitAbove ? middle + fromMiddle : middle - fromMiddle;
 
-    std::vector<Rect> shown;
+    std::vector<Rect> shown = KeptClear();
     if (lit) shown.push_back(*lit);
-    for (const std::string& name : keepClear) {
-        if (Object* found = Find(name)) shown.push_back(DrawnBounds(*found));
+    if (hand && hand->IsActiveInHierarchy()) {
+        // All the way that the hand travels as it presses, so that the bubble stays put meanwhile.
+        const Rect pressing = DrawnBounds(*hand);
+        const float travel = pressTravel / pixelsPerUnit;
+        shown.push_back({pressing.min - Vec2(travel), pressing.max + Vec2(travel)});
     }
     const auto coversAny = [&] {
         for (Object* part : speech->Children()) {

@@ -40,6 +40,8 @@ public:
     /// only "OnClickPlay") or that lies on an object of this name; else the first active object of this name
     /// or path ("RoomProgress/Sheet"), for a step that shows what cannot be tapped.
     Object* FindTarget() const;
+    /// What of `keepClear` is found now.
+    std::vector<Object*> KeptInView() const;
 
     std::string control;
     /// Where in the control the hand points, as a path below it ("Buy"), so that it leaves the rest in view;
@@ -48,8 +50,8 @@ public:
     Ref<Object> spotlight, hand, proxy, speech;
     /// Pixels of room around the control.
     float padding = 24;
-    /// What else the step talks about, or must leave to the player, which the bubble leaves in view: found as
-    /// `control` is ("Room1/PatienceClock", "SecondChanceState.OnClickClose").
+    /// What else the step talks about, or must leave to the player, which the bubble and the hand leave in
+    /// view: found as `control` is ("Room1/PatienceClock", "SecondChanceState.OnClickClose").
     std::vector<std::string> keepClear;
 
 private:
@@ -57,6 +59,10 @@ private:
     void OnEnable() override;
     void OnArrange() override;
     void FollowNothing() const;
+    /// What the step must leave in view, in the world.
+    std::vector<Rect> KeptClear() const;
+    /// Puts the hand's tip there, reaching in from a side where it covers nothing that is kept clear.
+    void PlaceHand(Vec2 tip);
     bool IsUnderLaterScreen() const;
     Object* Find(const std::string& name) const;
     /// Puts the bubble where it covers neither the lit control nor what it must keep clear of: on the other
@@ -75,6 +81,8 @@ private:
     };
     SpeechForm wide;
     float speechHeight = 0;
+    /// The side the hand reaches in from, as the bits of a flip upwards (1) and across (2); -1 for none yet.
+    int handSide = -1;
     double enabledAt = 0;
 };
 
