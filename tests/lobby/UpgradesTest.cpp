@@ -74,7 +74,7 @@ TEST_F(Upgrades, ACountDownStartedWhileTheClockRanAheadRunsFromNowOnceTheClockIs
         const UpgradeItem item{room, IdType::RestRoom};
         EXPECT_LE(item.SecondsLeft(), item.Duration()) << ahead;
         EXPECT_LE(Player().GetItemTimeStamp(room), Utils::UtcStamp()) << ahead;
-        EXPECT_GE(Hearts::SecondsIntoPeriod(), 0) << ahead;
+        EXPECT_GE(Hearts::SecondsIntoPeriod(), -DataController::HEART_REPLENISH_TIME) << ahead;
         EXPECT_LE(AdsController::Instance().GetAdsCooldownSecond(placement), cooldown) << ahead;
         Play("tap OnClickFinish\nwait 0.5");
     }

@@ -26,9 +26,9 @@ double Utils::UtcStamp() {
     return ConvertToUnixTime(UtcNow());
 }
 
-bool Utils::MendCountdownStamp(double& stamp) {
+bool Utils::MendCountdownStamp(double& stamp, double slack) {
     const double now = UtcStamp();
-    if (!(stamp > now)) return false;
+    if (!(stamp > now + slack)) return false;
     stamp = now;
     return true;
 }

@@ -15,10 +15,10 @@ double ConvertToUnixTime(DateTime time);
 double UtcStamp();
 double LocalStamp();
 /// Mends a `UtcStamp` from which something counts down to what the player is owed: a heart, an upgrade, a
-/// placement's next video. One that lies ahead of now leaves more than the whole count-down to go; it was
-/// made while the clock was wrong and would lock the count-down until the clock got there, so it becomes now.
-/// Whether it was mended, and so has to be stored again.
-bool MendCountdownStamp(double& stamp);
+/// placement's next video. One that lies more than `slack` seconds ahead of now leaves more than the whole
+/// count-down to go; it was made while the clock was wrong and would lock the count-down until the clock got
+/// there, so it becomes now. Whether it was mended, and so has to be stored again.
+bool MendCountdownStamp(double& stamp, double slack = 0);
 
 /// Truncates toward zero. A stamp from a file can be anything, so what does not fit is clamped.
 int ToInt(double value);

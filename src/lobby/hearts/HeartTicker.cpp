@@ -52,7 +52,8 @@ Routine HeartTicker::ReplenishEnergy() {
 
 void HeartTicker::Tick() const {
     DataController& data = DataController::Instance();
-    Utils::MendCountdownStamp(data.Data().heartTimeStamp);
+    // A clock set back by less than a period only makes this one heart slower, as it always has.
+    Utils::MendCountdownStamp(data.Data().heartTimeStamp, period);
     const double elapsed = Hearts::SecondsIntoPeriod();
     if (elapsed > period) {
         data.SetHeart(data.Heart() + 1);
