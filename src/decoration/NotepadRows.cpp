@@ -20,8 +20,6 @@ constexpr const char* seenRoomsKey = "RoomUnlock";
 void ItemTaskController::Describe(Description& d) {
     Component::Describe(d);
     d.Field("taskLine", &ItemTaskController::taskLine);
-    d.Field("txtDes", &ItemTaskController::txtDes);
-    d.Field("icon", &ItemTaskController::icon);
     d.Field("txtStar", &ItemTaskController::txtStar);
     d.Field("imgCurrency", &ItemTaskController::imgCurrency);
     d.Field("downloadAssetPanelPrefab", &ItemTaskController::downloadAssetPanelPrefab);
@@ -35,7 +33,11 @@ void ItemTaskController::SetUpData(const FurnitureItem& furniture) {
     Owner().name = "TASK_" + item.ID;
     ItemID = item.ID;
     const FurnitureTask task = FurnitureTask::Of(ItemID);
-    taskLine->SetData(task.icon, task.description);
+    // The row may be set up while it is still hidden, before its own hooks have run.
+    txtDes = taskLine->Caption();
+    icon = taskLine->Picture();
+    icon->sprite = task.icon;
+    txtDes->SetText(task.description);
     ShowPrice(item, *txtStar, *imgCurrency);
     isClick = false;
 }

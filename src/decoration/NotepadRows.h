@@ -25,7 +25,8 @@ public:
     void OnSpendStar();
 
     std::string ItemID;
-    /// The words and the picture of what the piece asks for: the text and the picture of `taskLine`.
+    /// The words and the picture of what the piece asks for: the caption and the picture of `taskLine`, so
+    /// that the row names them once.
     Ref<Text> txtDes;
     Ref<Image> icon;
 

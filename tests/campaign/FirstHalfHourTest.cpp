@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/Foundation.h"
 #include "level/loop/GameController.h"
+#include "lobby/tutorials/TutorialProxies.h"
 #include "lobby/tutorials/TutorialWidgets.h"
 #include "support/GameTest.h"
 
@@ -126,6 +127,36 @@ bool Covers(Object& over, Object& under) {
     });
 }
 
+/// Where the words and the icon of a control are drawn: the ink of its texts, and the pictures that its own
+/// template names as its icon.
+std::vector<Rect> FaceOf(Object& control) {
+    std::vector<Rect> face;
+    control.ForEach(false, [&](Object& part) {
+        if (const Text* text = part.TryGet<Text>(); text && !text->GetText().empty()) {
+            const Rect ink = text->Layout().bounds;
+            face.push_back(part.ToWorld() * Rect{ink.min / pixelsPerUnit, ink.max / pixelsPerUnit});
+        } else if (part.Parent() == &control && (part.name == "Icon" || part.name == "Picture") &&
+                   part.TryGet<Image>()) {
+            face.push_back(WorldBoundsOf(part));
+        }
+    });
+    std::erase_if(face, [](const Rect& each) { return each.IsEmpty(); });
+    return face;
+}
+
+/// The largest share of any of `under` that the pictures of `over` lie on.
+float ShareCovered(Object& over, const std::vector<Rect>& under) {
+    float most = 0;
+    for (const Rect& part : PicturesOf(over)) {
+        for (const Rect& each : under) {
+            const Vec2 covered = part.Intersection(each).Size(), whole = each.Size();
+            if (!part.Intersection(each).IsEmpty())
+                most = std::fmax(most, covered.x * covered.y / (whole.x * whole.y));
+        }
+    }
+    return most;
+}
+
 /// Looks at every lesson step, each frame once it has stood a moment, and notes where its bubble or hand lies
 /// over what the step is about: the lit control and all it keeps clear.
 class LessonWatch {
@@ -148,6 +179,28 @@ private:
     /// Seconds of real time in which a step and the screen under it come up, shorter than a player's
     /// reaction.
     static constexpr double settle = 0.3;
+    /// The most of a control's word or icon that the hand may lie on: the corner where it presses.
+    static constexpr float readableShare = 0.15f;
+    /// The steps whose hand still presses the middle of its control, over its word or icon, until each is
+    /// given a corner to press.
+    const std::set<std::string> pressesTheMiddle = {"Candy",
+                                                    "Magic",
+                                                    "NoGuestLost",
+                                                    "NoThrow",
+                                                    "NoUnserved",
+                                                    "FlowerGarden.OnSelectPreMachine",
+                                                    "GoldEarn",
+                                                    "MoveSpeed",
+                                                    "WorkSpeed",
+                                                    "ItemDecoController.OnBtnConfirmClick",
+                                                    "ItemTaskController.OnBtnClick",
+                                                    "LobbyState.OnClickNotepad",
+                                                    "LobbyState.OnClickPlay",
+                                                    "LobbyState.OnClickRelaxConner",
+                                                    "PlayPanelState.OnClickPlay",
+                                                    "QuestIcon.OnClick",
+                                                    "Skin1",
+                                                    "UpgradePanelState.OnClickUpgrade"};
     /// What the player reads or looks at in the steps that a player found covered, beyond what a step itself
     /// keeps clear.
     const std::map<std::string, std::vector<std::string>> about = {
@@ -159,14 +212,14 @@ private:
     void Check(const TutorialFocus& focus) {
         Object* target = focus.FindTarget();
         const Canvas* canvas = focus.Owner().FindAbove<Canvas>();
-        if (!target || !focus.hand || !focus.hand->IsActiveInHierarchy()) return;
         if (canvas && canvas->Owner().ShownAlpha() <= 0) return;
+        // A step that only speaks keeps its bubble off what it talks about as well.
+        const bool talks = focus.speech && focus.speech->IsActiveInHierarchy();
+        const bool points = target && focus.hand && focus.hand->IsActiveInHierarchy();
+        if (!talks && !points) return;
         const std::string step = focus.Owner().Path() + " " + focus.control;
         seen.insert(step);
-        Object& speech = *focus.speech;
-        Object& hand = *focus.hand;
-        if (speech.IsActiveInHierarchy() && Covers(speech, *target))
-            faults.insert(step + ": the bubble covers it");
+        if (talks && points && Covers(*focus.speech, *target)) faults.insert(step + ": the bubble covers it");
         std::vector<Object*> shown = focus.KeptInView();
         if (about.contains(focus.control)) {
             for (const std::string& path : about.at(focus.control)) {
@@ -178,13 +231,19 @@ private:
             }
         }
         for (Object* kept : shown) {
-            if (speech.IsActiveInHierarchy() && Covers(speech, *kept))
+            if (talks && Covers(*focus.speech, *kept))
                 faults.insert(step + ": the bubble covers " + kept->Path());
-            if (Covers(hand, *kept)) faults.insert(step + ": the hand covers " + kept->Path());
+            if (points && Covers(*focus.hand, *kept))
+                faults.insert(step + ": the hand covers " + kept->Path());
         }
+        if (!points) return;
+        Object& hand = *focus.hand;
         const Vec3 tip = hand.WorldPosition();
         if (!WorldBoundsOf(*target).Contains({tip.x, tip.y}))
             faults.insert(step + ": the hand points beside it");
+        // The hand presses the control, but leaves its own words and icon readable.
+        if (!pressesTheMiddle.contains(focus.control) && ShareCovered(hand, FaceOf(*target)) > readableShare)
+            faults.insert(step + ": the hand lies on the control's words or icon");
     }
 
     std::map<const TutorialFocus*, double> shownSince;
@@ -207,12 +266,26 @@ TEST_P(Lessons, NoBubbleOrHandCoversWhatItsStepIsAbout) {
     Start({"--size", GetParam(), "--progress", "1_5"});
     driver->afterFrame = look;
     Play("level\nuntil SecondChanceState 300\nwait 3");
+    // Winning the last level of the first hotel opens the next, and the lesson of the way between them.
+    Start({"--size", GetParam(), "--progress", "1_30"});
+    driver->afterFrame = look;
+    EXPECT_EQ(Play("level\nuntil PlayState 30\nautoplay"), "win\n");
+    for (int step = 0; step < 20 && !FindFirst<LobbyTutorial>(); ++step) {
+        Play("wait 4");
+        if (!FindFirst<LobbyTutorial>()) TakeAStep();
+    }
+    Play("until LobbyTutorial\nwait 3");
     for (const char* progress : laterLessons) {
         Start({"--size", GetParam(), "--progress", progress});
         driver->afterFrame = look;
         Play("level\nuntil PlayState 30\nautoplay");
     }
     EXPECT_THAT(watch.faults, testing::IsEmpty());
+    // It met the first level's words too, and the lesson of the way between the hotels.
+    for (const char* step :
+         {"Hotel_1_1/FirstLevelTutorial/Steps/AwaitSay ", "Hotel_1_1/FirstLevelTutorial/Steps/Say ",
+          "Menu/Tutorial/Steps/Point LobbyState.OnClickChangeWorld"})
+        EXPECT_TRUE(watch.seen.contains(step)) << step;
     // The way met the lessons of the notepad, the upgrades, the boosts, the second chance and the stations.
     EXPECT_GT(watch.seen.size(), 25u) << Join(std::vector(watch.seen.begin(), watch.seen.end()), "\n");
 }

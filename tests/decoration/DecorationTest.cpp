@@ -292,8 +292,18 @@ TEST_F(Decoration, ATaskRowShowsThePictureAndWordsOfWhatThePieceAsksFor) {
     const ItemTaskController& row = *Deco().NotepadPanel->GetItemTaskControllerTutorial();
     EXPECT_EQ(row.icon->sprite, Sprite::Load("ui/currency/gem"));
     EXPECT_EQ(row.txtDes->GetText(), "Mend the cat's sofa");
-    EXPECT_EQ(row.Owner().Find("Card/Preview"), &row.icon->Owner());
-    EXPECT_EQ(row.Owner().Find("Card/Description"), &row.txtDes->Owner());
+    // And the row shows them: that picture and those words are drawn on it.
+    const Rect card = WorldBoundsOf(row.Owner());
+    bool picture = false, words = false;
+    row.Owner().ForEach(false, [&](Object& part) {
+        const Rect bounds = WorldBoundsOf(part);
+        if (bounds.IsEmpty() || part.ShownAlpha() <= 0 || !card.Contains(bounds.Center())) return;
+        if (const Image* image = part.TryGet<Image>())
+            picture |= image->sprite == Sprite::Load("ui/currency/gem");
+        if (const Text* text = part.TryGet<Text>()) words |= text->GetText() == "Mend the cat's sofa";
+    });
+    EXPECT_TRUE(picture);
+    EXPECT_TRUE(words);
 }
 
 TEST_F(Decoration, APickedSkinIsKeptEvenWhenTheSheetIsCancelled) {

@@ -51,6 +51,8 @@ public:
     static void Describe(Description& d);
 
     void SetData(const Sprite& sprite, const std::string& text) const;
+    const Ref<Image>& Picture() const { return img; }
+    const Ref<Text>& Caption() const { return txt; }
 
 private:
     Ref<Image> img;
