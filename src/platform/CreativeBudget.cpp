@@ -12,10 +12,9 @@ namespace {
 
 constexpr uintmax_t megabyte = uintmax_t{1} << 20;
 
+/// What is not a file, as a pipe planted in a creative's place, takes no room.
 uintmax_t SizeOf(const std::string& path) {
-    std::error_code error;
-    const uintmax_t size = fs::file_size(path, error);
-    return error ? 0 : size;
+    return FileSize(path).value_or(0);
 }
 
 /// What the disk under the folder has free; none known counts as plenty, so a disk that cannot tell stops no

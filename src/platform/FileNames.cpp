@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/core/Strings.h"
-#include "engine/system/Preferences.h"
 
 namespace lumen {
 namespace {
@@ -12,13 +11,6 @@ namespace {
 /// No creative needs more, and the writer's temporary name beside it must still fit in the 255 bytes that a
 /// file system takes.
 constexpr size_t longestName = 128;
-
-/// Every name of `OwnFile` but the photos' prefix, and the stored settings.
-constexpr std::array<std::string_view, 15> ownNames = {
-    Preferences::fileName,  OwnFile::save,           OwnFile::settings,  OwnFile::remoteConfig,
-    OwnFile::notifications, OwnFile::deviceId,       OwnFile::adsData,   OwnFile::inhouseAdsData,
-    OwnFile::profileName,   OwnFile::profilePicture, OwnFile::bundles,   OwnFile::services,
-    OwnFile::events,        OwnFile::logins,         OwnFile::inhouseAds};
 
 /// Letters compared as a file system that ignores case compares them; the game's own names are ASCII.
 bool IsSameName(std::string_view name, std::string_view own) {
@@ -36,7 +28,8 @@ bool IsPlainFileName(std::string_view name) {
         name.find_first_of("/\\") != name.npos)
         return false;
     const std::string_view photoPrefix = OwnFile::photoPrefix;
-    return std::ranges::none_of(ownNames, [&](std::string_view own) { return IsSameName(name, own); }) &&
+    return std::ranges::none_of(OwnFile::names,
+                                [&](std::string_view own) { return IsSameName(name, own); }) &&
            !IsSameName(name.substr(0, photoPrefix.size()), photoPrefix);
 }
 

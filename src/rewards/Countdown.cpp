@@ -17,6 +17,13 @@ double SecondsSinceStamp(const std::string& key) {
     return Utils::LocalStamp() - Prefs().GetFloat(key);
 }
 
+bool MendStoredStamp(const std::string& key) {
+    double stamp = Prefs().GetFloat(key);
+    if (!Utils::MendCountdownStamp(stamp, storedStampSlack, Utils::StampClock::Local)) return false;
+    StoreStamp(key, stamp);
+    return true;
+}
+
 std::string CountdownText(double secondsLeft) {
     const auto seconds = static_cast<float>(std::trunc(secondsLeft));
     return fmt::format("{:02}:{:02}:{:02}", Utils::GetHours(seconds), Utils::GetMinutes(seconds),

@@ -16,6 +16,12 @@ double MidnightStamp();
 void StoreStamp(const std::string& key, double stamp);
 /// A missing stamp counts as long ago.
 double SecondsSinceStamp(const std::string& key);
+/// How far ahead of now a stored stamp may lie and still be taken as it is: more than the float's rounding,
+/// at most 64 s before 2068, and than the hour by which the local clock goes back when daylight saving ends.
+constexpr double storedStampSlack = 2 * 3600.0;
+/// Whether the stamp lay further ahead than that, so that it was made while the clock ran ahead; it is then
+/// stored as now (`Utils::MendCountdownStamp`).
+bool MendStoredStamp(const std::string& key);
 
 /// As "47:05:09".
 std::string CountdownText(double secondsLeft);

@@ -5,6 +5,7 @@
 #include "lobby/upgrades/UpgradePanelState.h"
 #include "lobby/upgrades/UpgradeStats.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "rewards/bonuses/RelaxCorner.h"
 #include "services/ads/AdsController.h"
 
 namespace lumen {
@@ -61,6 +62,8 @@ TEST_F(Upgrades, AnUpgradeIsPaidAtOnceAndAppliedWhenItsTimeHasPassedOnScreenOrAw
 TEST_F(Upgrades, ACountDownStartedWhileTheClockRanAheadRunsFromNowOnceTheClockIsRight) {
     const std::string placement = "upgrade_speedup";
     const int cooldown = std::max(1, AdsController::Instance().GetAdsSettingByName(placement).adsCooldown);
+    // When the relax corner was last suggested unasked.
+    const std::string relaxSuggestion = "LastShowVideoAdsCream";
     // Far ahead, as a clock left at 2100, and by less than a heart takes.
     for (const double ahead : {74 * 365 * 86400.0, 600.0}) {
         Play(fmt::format("clock {}", ahead));
@@ -69,6 +72,8 @@ TEST_F(Upgrades, ACountDownStartedWhileTheClockRanAheadRunsFromNowOnceTheClockIs
         Open(room);
         Buy();
         AdsController::Instance().OnWatchAdsCompleted(placement);
+        Prefs().SetString(relaxSuggestion, "0");
+        ASSERT_TRUE(FreeRubyVideoRewards::CanShowPanel()) << ahead;
         Play(fmt::format("pause\nclock {}\nresume\nwait 1.5", -ahead));
 
         const UpgradeItem item{room, IdType::RestRoom};
@@ -76,6 +81,8 @@ TEST_F(Upgrades, ACountDownStartedWhileTheClockRanAheadRunsFromNowOnceTheClockIs
         EXPECT_LE(Player().GetItemTimeStamp(room), Utils::UtcStamp()) << ahead;
         EXPECT_GE(Hearts::SecondsIntoPeriod(), -DataController::HEART_REPLENISH_TIME) << ahead;
         EXPECT_LE(AdsController::Instance().GetAdsCooldownSecond(placement), cooldown) << ahead;
+        EXPECT_FALSE(FreeRubyVideoRewards::CanShowPanel()) << ahead;
+        EXPECT_LE(ParseDouble(Prefs().GetString(relaxSuggestion)).value(), Utils::UtcStamp()) << ahead;
         Play("tap OnClickFinish\nwait 0.5");
     }
 }

@@ -49,22 +49,33 @@ TEST_F(Outside, AddressesWithAUserAndTheKeyedFetchNeedHttpsToLeave) {
     Start();
     requests.clear();
     server = [](const HttpRequest&) { return HttpResponse{200, R"({"state": "NO_CHANGE"})"}; };
-    const std::pair<const char*, bool> addresses[] = {
-        {"http://user:password@example.com/", false}, {"http://user@example.com/", false},
-        {"http://:password@example.com/", false},     {"https://user:password@example.com/", true},
-        {"http://user:password@127.0.0.1:1/", true},  {"http://example.com/user:password@", true},
+    struct Address {
+        const char* url;
+        bool leaves;
+        /// Where a redirect may lead it.
+        const char* redirects;
     };
-    for (const auto& [url, leaves] : addresses) {
+    const Address addresses[] = {
+        {"http://user:password@example.com/", false, "http,https"},
+        {"http://user@example.com/", false, "http,https"},
+        {"http://:password@example.com/", false, "http,https"},
+        {"https://user:password@example.com/", true, "https"},
+        {"HTTPS://user:password@example.com/", true, "https"},
+        {"http://user:password@127.0.0.1:1/", true, "http,https"},
+        {"http://example.com/user:password@", true, "http,https"},
+    };
+    for (const auto& [url, leaves, redirects] : addresses) {
         const HttpResponse answer = Send(HttpRequest::Get(url));
         EXPECT_EQ(answer.IsOk(), leaves) << url;
         if (!leaves) EXPECT_EQ(answer.failure, "Refused to send a credential without https") << url;
+        EXPECT_STREQ(HttpClient::RedirectSchemes(HttpRequest::Get(url)), redirects) << url;
     }
 
     const Task<std::string> fetch = Use<RemoteConfig>().Fetch();
     driver->WaitUntil([&] { return fetch.IsDone(); });
     EXPECT_EQ(fetch.Result(), "Refused to send a credential without https");
     EXPECT_TRUE(RequestsTo("config.example.com").empty());
-    EXPECT_EQ(RequestsTo("example.com").size(), 2u);
+    EXPECT_EQ(RequestsTo("example.com").size(), 3u);
 }
 
 TEST_F(Outside, RealRequestsAreBoundedInTimeAndSize) {

@@ -1,6 +1,7 @@
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 #include "foundation/Foundation.h"
+#include "rewards/Countdown.h"
 #include "rewards/quests/Quest.h"
 #include "rewards/quests/QuestController.h"
 #include "rewards/quests/QuestElement.h"
@@ -37,6 +38,29 @@ TEST_F(QuestTest, QuittingBeforeTheLobbyKeepsTheDaysProgress) {
     EXPECT_TRUE(kept.isActivated);
     EXPECT_TRUE(kept.isClaimed);
     EXPECT_EQ(kept.count, kept.rewardThreshold);
+}
+
+// A set chosen while the clock ran ahead, far or by a day, is chosen anew once the clock is right. A stamp
+// that rounding as a float puts a minute ahead keeps the day's set.
+TEST_F(QuestTest, ASetChosenWhileTheClockRanAheadIsChosenAnewOnceTheClockIsRight) {
+    for (const double ahead : {74 * 365 * 86400.0, 86400.0}) {
+        Play(fmt::format("clock {}\nrestart\nready", ahead));
+        EnterLobby();
+        Quests().activeQuests.at(0)->count = 1;
+        Quests().SaveToJson();
+
+        Play(fmt::format("clock {}\nrestart\nready", -ahead));
+        EnterLobby();
+        for (const Ref<Quest>& quest : Quests().registerQuests) EXPECT_EQ(quest->count, 0) << ahead;
+
+        Quests().activeQuests.at(0)->count = 1;
+        Quests().SaveToJson();
+        StoreStamp(QuestController::QUEST_TIMESTAMP, Utils::LocalStamp() + 60);
+        Play("restart\nready");
+        EnterLobby();
+        EXPECT_EQ(Quests().activeQuests.at(0)->count, 1) << ahead;
+        StoreStamp(QuestController::QUEST_TIMESTAMP, MidnightStamp());
+    }
 }
 
 TEST_F(QuestTest, FewerThanThreeCandidatesAreAllDrawn) {

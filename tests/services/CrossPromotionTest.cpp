@@ -1,14 +1,11 @@
 #include <filesystem>
 
 #include "backend/ads/ZenqAds.h"
-#include "backend/core/Constants.h"
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
-#include "engine/system/Preferences.h"
 #include "foundation/Foundation.h"
 #include "platform/FileNames.h"
 #include "platform/Json.h"
-#include "services/account/FacebookController.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/Nrbf.h"
 #include "services/ads/ZubViews.h"
@@ -209,18 +206,25 @@ TEST_F(CrossPromotion, OnlyTheListsCreativesStayAndNoMoreThanTheBudget) {
         std::vector<std::pair<std::string, size_t>> list;
         size_t kept;
         const char* skipped;
+        /// The list's creatives are already in the folder at the start.
+        bool isThere = false;
     };
     const Case starts[] = {
         {named('a', 20, megabyte), 16, "4 creatives were not kept"},
         {named('b', 20, megabyte), 16, "4 creatives were not kept"},
         {named('c', 5, 7 * megabyte), 4, "1 creatives were not kept"},
         {named('c', 2, 7 * megabyte), 2, nullptr},
+        {named('d', 1, 40 * megabyte), 0, "1 creatives were not kept", true},
     };
     ReplaceFile(PathOf("profile_pic.png"), "picture");
     ReplaceFile(PathOf("Pellwick-Screenshot639000000000000000.png"), "photo");
     std::string save;
     for (const Case& start : starts) {
         *list = start.list;
+        if (start.isThere) {
+            for (const auto& [name, bytes] : start.list)
+                ASSERT_TRUE(ReplaceFile(PathOf(name), std::string(bytes, 'x')));
+        }
         log.clear();
         Start();
         if (save.empty()) {
@@ -249,17 +253,11 @@ TEST_F(CrossPromotion, OnlyTheListsCreativesStayAndNoMoreThanTheBudget) {
     EXPECT_EQ(ReadFile(PathOf("data.dat")), save);
 }
 
-// A file system that ignores case takes "Profile_pic.png" for the player's picture. The names come from the
-// constants that their files are kept by.
+// A file system that ignores case takes "Profile_pic.png" for the player's picture. Every name of the game's
+// own list is refused, and a photo's.
 TEST_F(CrossPromotion, TheGamesOwnNamesAreRefusedInAnyCase) {
-    const std::string own[] = {Preferences::fileName,
-                               ZubAdsController::fileName,
-                               FacebookController::profileNameFile,
-                               FacebookController::profilePictureFile,
-                               Zenq::Constants::EventFolder,
-                               Zenq::Constants::LoginFolder,
-                               OwnFile::save,
-                               std::string(OwnFile::photoPrefix) + "639000000000000000.png"};
+    std::vector<std::string> own(OwnFile::names.begin(), OwnFile::names.end());
+    own.push_back(std::string(OwnFile::photoPrefix) + "639000000000000000.png");
     for (const std::string& name : own) {
         std::string capital = name;
         capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));

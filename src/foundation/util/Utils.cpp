@@ -26,8 +26,8 @@ double Utils::UtcStamp() {
     return ConvertToUnixTime(UtcNow());
 }
 
-bool Utils::MendCountdownStamp(double& stamp, double slack) {
-    const double now = UtcStamp();
+bool Utils::MendCountdownStamp(double& stamp, double slack, StampClock clock) {
+    const double now = clock == StampClock::Local ? LocalStamp() : UtcStamp();
     if (!(stamp > now + slack)) return false;
     stamp = now;
     return true;

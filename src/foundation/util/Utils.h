@@ -14,11 +14,14 @@ double ConvertToUnixTime(DateTime time);
 /// That, for the present moment in UTC and on the local clock.
 double UtcStamp();
 double LocalStamp();
-/// Mends a `UtcStamp` from which something counts down to what the player is owed: a heart, an upgrade, a
-/// placement's next video. One that lies more than `slack` seconds ahead of now leaves more than the whole
-/// count-down to go; it was made while the clock was wrong and would lock the count-down until the clock got
-/// there, so it becomes now. Whether it was mended, and so has to be stored again.
-bool MendCountdownStamp(double& stamp, double slack = 0);
+/// The clock that a stamp was read from: `UtcStamp` or `LocalStamp`.
+enum class StampClock { Utc, Local };
+/// Mends a stamp from which something counts down to what the player is owed: a heart, an upgrade, a
+/// placement's next video, the relax corner's next suggestion, the day of the daily quests. One that lies
+/// more than `slack` seconds ahead of now on its clock leaves more than the whole count-down to go; it was
+/// made while the clock was wrong and would lock the count-down until the clock got there, so it becomes now.
+/// Whether it was mended, and so has to be stored again.
+bool MendCountdownStamp(double& stamp, double slack = 0, StampClock clock = StampClock::Utc);
 
 /// Truncates toward zero. A stamp from a file can be anything, so what does not fit is clamped.
 int ToInt(double value);

@@ -75,8 +75,7 @@ public:
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
         }
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        // An https address never ends on plain http, whatever the case of its scheme.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.isSecure ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(request));
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION,
                          static_cast<long>(request.method == "GET" && !isSecret));
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirects);
@@ -144,6 +143,11 @@ void HttpClient::Connections::Poll() {
 
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
+
+const char* HttpClient::RedirectSchemes(const HttpRequest& request) {
+    const auto url = Url::Parse(request.url);
+    return url && url->isSecure ? "https" : "http,https";
+}
 
 Reachability HttpClient::GetReachability() const {
     const bool isReachable = !isOffline && (!Use<Settings>().NeedsNetwork() || HasNetworkInterface());

@@ -19,6 +19,10 @@ public:
 
     Task<HttpResponse> Send(HttpRequest request);
 
+    /// The schemes to which a redirect may lead the request on a real connection, as "http,https". An https
+    /// address, whatever the case of its scheme, never ends on plain http.
+    static const char* RedirectSchemes(const HttpRequest& request);
+
     /// The local services count as a network, so a game that uses nothing else is never offline by itself.
     Reachability GetReachability() const;
     /// Pulls the plug: requests fail, those under way included.

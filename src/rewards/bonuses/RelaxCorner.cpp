@@ -25,6 +25,12 @@ constexpr float payDelay = 0.2f;
 constexpr const char* lastSuggestionKey = "LastShowVideoAdsCream";
 constexpr double suggestionInterval = 14400;
 
+/// Written out in full, so that it is read back exactly.
+void StoreSuggestionStamp(double stamp) {
+    Prefs().SetString(lastSuggestionKey, fmt::format("{}", stamp));
+    Prefs().Save();
+}
+
 /// A ladder that is too short repeats its last prize.
 const Pack& PrizeOf(const std::vector<Pack>& ladder, size_t video) {
     return ladder.at(std::min(video, ladder.size() - 1));
@@ -148,11 +154,11 @@ Routine FreeRubyVideoRewards::Pay() {
 }
 
 bool FreeRubyVideoRewards::CanShowPanel() {
-    const double last = ParseDouble(Prefs().GetString(lastSuggestionKey, "0")).value_or(0);
+    double last = ParseDouble(Prefs().GetString(lastSuggestionKey, "0")).value_or(0);
+    if (Utils::MendCountdownStamp(last)) StoreSuggestionStamp(last);
     const double now = Utils::UtcStamp();
     if (!AdsController::Instance().IsRewardVideoAdsReady() || now - last < suggestionInterval) return false;
-    Prefs().SetString(lastSuggestionKey, fmt::format("{}", now));
-    Prefs().Save();
+    StoreSuggestionStamp(now);
     return true;
 }
 

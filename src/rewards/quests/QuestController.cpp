@@ -51,9 +51,10 @@ void QuestController::LoadAll() const {
     for (const Ref<Quest>& quest : registerQuests) quest->LoadFromJson();
 }
 
+// A set chosen while the clock ran ahead belongs to a day that has not come, and is not today's either.
 bool QuestController::HasTodaysQuests() const {
     return std::ranges::count_if(registerQuests, &Quest::isActivated) >= questsPerDay &&
-           SecondsSinceStamp(QUEST_TIMESTAMP) <= DateTime::secondsPerDay;
+           !MendStoredStamp(QUEST_TIMESTAMP) && SecondsSinceStamp(QUEST_TIMESTAMP) <= DateTime::secondsPerDay;
 }
 
 void QuestController::ChooseTodaysQuests() const {

@@ -145,7 +145,7 @@ std::vector<std::string> ZubAdsController::KeepNamedCreatives() {
     std::vector<std::string> kept;
     for (const std::string& name : named) {
         if (!FileExists(DataPath(name))) continue;
-        if (CreativeBudget::HasRoom(folder, kept, name, 0)) {
+        if (CreativeBudget::HasRoom(folder, kept, name, FileSize(DataPath(name)).value_or(0))) {
             kept.push_back(name);
         } else {
             RemoveFile(DataPath(name));
