@@ -32,12 +32,7 @@ std::vector<HouseData> BuiltInHouses() {
 std::vector<HouseData> ConfiguredHouses() {
     try {
         auto houses = ParseDecorateConfig(FirebaseServiceController::Instance().GetDecorateConfig());
-        for (const HouseData& house : houses) {
-            for (const DecoRoomData& room : house.Rooms) {
-                room.ID();
-                for (const FurnitureItem& item : room.Furniture) item.Price();
-            }
-        }
+        CheckDecorateConfig(houses);
         return houses;
     } catch (const std::exception& error) {
         Log::Warning("The remote DecorateConfig cannot be used: {}", error.what());

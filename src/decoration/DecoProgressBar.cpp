@@ -150,12 +150,8 @@ void DecoController::GrantDueGift() {
 }
 
 void DecoController::GrantGift(const std::vector<KeyValuePair>& gift, Callback onClose) const {
-    Pack pack{.id = "DecorationReward", .items = {}, .amounts = {}};
-    for (const KeyValuePair& item : gift) {
-        pack.items.push_back(item.GetKeyToInt());
-        pack.amounts.push_back(item.GetValueToInt());
-    }
-    RewardPanel::Spawn(rewardPanelPrefab, pack, {.onClose = std::move(onClose)});
+    // The configuration's gifts were found grantable when it was read.
+    RewardPanel::Spawn(rewardPanelPrefab, GiftPack(gift), {.onClose = std::move(onClose)});
 }
 
 Task<> DecoController::OnFinishReceiveFinalGift() {

@@ -184,7 +184,7 @@ void ItemDecoController::OnCompleteUnlock(int type) {
         data.AddSpendStar(furnitureItem.Price());
         data.SaveData();
     } else {
-        data.SetGem(data.Gem() - furnitureItem.Price());
+        data.SetGem(Utils::Sum(data.Gem(), -1.0 * furnitureItem.Price()));
     }
     Send(KyxMessageType::OnDataChange);
     SelectedAnimation();

@@ -15,12 +15,16 @@ using Values = std::map<std::string, std::string>;
 
 constexpr std::string_view serverPrefix = "servers.";
 
-void Flatten(const Json& group, const std::string& prefix, Values& values) {
+/// Gathers the names of the values that are not text in `notText`.
+void Flatten(const Json& group, const std::string& prefix, Values& values, std::set<std::string>& notText) {
     for (const auto& [name, value] : group.get_ref<const Json::object_t&>()) {
         if (value.is_object()) {
-            Flatten(value, prefix + name + ".", values);
+            Flatten(value, prefix + name + ".", values, notText);
+        } else if (value.is_string()) {
+            values[prefix + name] = value.get<std::string>();
         } else {
-            values[prefix + name] = value.is_string() ? value.get<std::string>() : DumpJson(value);
+            values[prefix + name] = DumpJson(value);
+            notText.insert(prefix + name);
         }
     }
 }
@@ -39,7 +43,8 @@ const std::string& Find(const Values& values, const std::string& name) {
 }  // namespace
 
 Settings::Settings(std::string servicesUrl) : servicesUrl(WithoutLastSlash(std::move(servicesUrl))) {
-    Flatten(ParseJson(LoadTextResource("settings").value()), "", builtIn);
+    std::set<std::string> builtInNotText;
+    Flatten(ParseJson(LoadTextResource("settings").value()), "", builtIn, builtInNotText);
     values = builtIn;
 
     const std::string path = DataPath(OwnFile::settings);
@@ -50,7 +55,7 @@ Settings::Settings(std::string servicesUrl) : servicesUrl(WithoutLastSlash(std::
         return;
     }
     Values changes;
-    Flatten(own, "", changes);
+    Flatten(own, "", changes, notText);
     for (const auto& [name, value] : changes) {
         if (!values.contains(name)) Log::Warning("{} holds the unknown setting \"{}\"", path, name);
         values[name] = value;
@@ -63,6 +68,10 @@ const std::string& Settings::Get(const std::string& name) const {
 
 const std::string& Settings::BuiltIn(const std::string& name) const {
     return Find(builtIn, name);
+}
+
+bool Settings::IsNotText(const std::string& name) const {
+    return notText.contains(name);
 }
 
 std::string Settings::Address(const std::string& server) const {

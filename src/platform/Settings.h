@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace lumen {
@@ -19,6 +20,9 @@ public:
     const std::string& Get(const std::string& name) const;
     /// The same, as content/data/settings.json has it: for a setting whose own value cannot be used.
     const std::string& BuiltIn(const std::string& name) const;
+    /// Whether the data folder's file gave the setting a value that is not text (a number, a truth value,
+    /// null or a list); `Get` then holds that value as JSON.
+    bool IsNotText(const std::string& name) const;
     /// The base address of the server named under "servers", with no slash at its end.
     std::string Address(const std::string& server) const;
     /// Whether any server is on another machine.
@@ -27,6 +31,7 @@ public:
 private:
     std::map<std::string, std::string> values;
     std::map<std::string, std::string> builtIn;
+    std::set<std::string> notText;
     std::string servicesUrl;
 };
 

@@ -69,6 +69,7 @@ protected:
                         .suffix = "_queues",
                         .conditions = {},
                         .customers = {},
+                        .orderInterval = 3,
                         .orders = {}};
         level.customers.assign(guests, {secondsApart, 1010, 1, 0, 1, 1, 1});
         beforeBoot = [=] {

@@ -483,6 +483,10 @@ TEST_F(Decoration, ABrokenConfigurationOrAMissingBundleFallsBackToWhatIsBuiltIn)
         EXPECT_EQ(Data().DecoCurrentHouse(), 1);
         EXPECT_TRUE(Deco().dcr->GetItemDecoControllerByID(bookcase));
     }
+    // So does one that holds a value the game cannot play with.
+    ConfigureRoom(R"("Furniture": [{"ID": "CH1_ROOM0_ITEM0", "UnlockCost": {"Value": "-100000"}}])");
+    EnterLobby();
+    EXPECT_EQ(Deco().GetDecoRoomData("CH1_ROOM0")->GetFurnitureItem("CH1_ROOM0_ITEM0")->Price(), 1);
 }
 
 }  // namespace

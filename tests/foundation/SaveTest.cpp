@@ -75,21 +75,37 @@ TEST_F(Save, AnUnreadableFileIsSetAsideAndTheGameStartsAfresh) {
     }
 }
 
-TEST_F(Save, AKeySettingThatIsNotNineAsciiLettersIsIgnoredAndTheSaveIsStillRead) {
+TEST_F(Save, AUsableKeySettingScramblesTheSaveAndASaveUnderTheBuiltInKeyIsStillRead) {
+    constexpr const char* builtIn = "lumenstay";
+    const auto readsUnder = [&](const std::string& key) {
+        return ParseJsonOrNull(Utils::XOROperator(ReadFile(PathOf("data.dat")).value(), key)).is_object();
+    };
     Start();
     Data().SetGem(10);
     int gems = 10;
-    for (const std::string key : {R"("")", R"("short")", R"("lumenstäy")", R"("lumenstays")", "12", "null"}) {
-        ReplaceFile(PathOf("settings.json"), R"({"keys": {"save": )" + key + "}}");
+    std::string under = builtIn;
+    // The key that the save is made under before the game starts; it is written again under the same.
+    for (const auto& [setting, madeUnder] : {std::pair{R"("abcde")", "abcde"},
+                                             {R"("")", builtIn},
+                                             {R"("short")", builtIn},
+                                             {R"("lumenstäy")", builtIn},
+                                             {R"("lumenstays")", builtIn},
+                                             {"12", builtIn},
+                                             {"null", builtIn}}) {
+        const std::string text = Utils::XOROperator(ReadFile(PathOf("data.dat")).value(), under);
+        ReplaceFile(PathOf("data.dat"), Utils::XOROperator(text, madeUnder));
+        ReplaceFile(PathOf("settings.json"), R"({"keys": {"save": )" + std::string(setting) + "}}");
         Start();
-        EXPECT_EQ(Data().Gem(), gems) << key;
+        EXPECT_EQ(Data().Gem(), gems) << setting;
         Data().SetGem(++gems);
+        EXPECT_TRUE(readsUnder(madeUnder)) << setting;
+        under = madeUnder;
     }
-    EXPECT_EQ(Logged("The setting keys.save is not nine ASCII letters"), 6);
+    EXPECT_EQ(Logged("The setting keys.save cannot scramble the save"), 4);
     EXPECT_FALSE(FileExists(PathOf("data.dat.unreadable")));
     RemoveFile(PathOf("settings.json"));
     Start();
-    EXPECT_EQ(Data().Gem(), 16);
+    EXPECT_EQ(Data().Gem(), 17);
 }
 
 TEST_F(Save, AFailedWriteKeepsTheOldFileAndTheCallerGoesOn) {
@@ -199,7 +215,7 @@ TEST_F(Tables, ARemoteTableReplacesTheBuiltInOneUnlessItIsBroken) {
     SetRemoteConfig(R"({
         "hotel_1": {"id": 1, "hotelName": "Remote Inn", "upgradeRecommends": "3_501_2-3_502_3-junk-5_501_4",
                     "machines": [{"id": 501, "level": 2}, {"id": 502, "level": 1}], "ingredients": [{"id": 503, "unlock": 3}]},
-        "level_1_2": {"chapter": 1, "id": 2, "limitTime": 60, "customers": [{}]},
+        "level_1_2": {"chapter": 1, "id": 2, "limitTime": 60, "orderInterval": 3, "customers": [{}]},
         "level_1_3": "{ not json", "guarantee_pass_data": "{}", "DecorateConfig": "[]",
         "boost_data": {"boosts": [{"id": 1000000, "unlock": "1_4"}]}})");
     Start();
@@ -233,9 +249,11 @@ TEST_F(Tables, AValueTheGameCannotPlayWithCostsTheRemoteTableAndNoBuiltInTableHa
         if (resource.starts_with("LevelsData/")) return void(ParseTable<LevelData>(text));
         if (resource == "boost_data") return void(ParseTable<BoostWrap>(text));
         if (resource == "guarantee_pass_data") return void(ParseTable<PassHelper>(text));
+        if (resource == "DecorateConfig") return CheckDecorateConfig(ParseDecorateConfig(text));
         ParseTable<PlayerClassifyData>(text);
     };
-    std::vector<std::string> builtIn = {"boost_data", "guarantee_pass_data", "player_classify_data"};
+    std::vector<std::string> builtIn = {"boost_data", "guarantee_pass_data", "player_classify_data",
+                                        "DecorateConfig"};
     for (const char* folder : {"HotelsData", "LevelsData"}) {
         for (const std::string& name : ListTextResources(folder)) builtIn.push_back(folder + ("/" + name));
     }
@@ -264,12 +282,17 @@ TEST_F(Tables, AValueTheGameCannotPlayWithCostsTheRemoteTableAndNoBuiltInTableHa
              {"LevelsData/level_1_4", "/conditions", Json({7})},
              {"LevelsData/level_1_4", "/customers/0/appearDelay", Json(-1)},
              {"LevelsData/level_1_4", "/orderInterval", Json(-1)},
+             {"LevelsData/level_1_4", "/orderInterval", Json(0)},
              {"LevelsData/level_1_13", "/objective", Json(9)},
              {"boost_data", "/boosts/0/id", Json(7)},
              {"guarantee_pass_data", "/passHelpers/1/workTimeMult", Json(150)},
              {"guarantee_pass_data", "/passHelpers/1/greenTimePlus", Json(-10)},
              {"player_classify_data", "/moneyThresholds/0", Json(-1)},
              {"player_classify_data", "/adsSettingsCollection/0/adsSettings/0/adsQuota", Json(-1)},
+             {"DecorateConfig", "/0/Rooms/0/Gift1/0/Value", Json("-5")},
+             {"DecorateConfig", "/1/Rooms/2/Gift2/1/Key", Json("7")},
+             {"DecorateConfig", "/0/Rooms/0/Furniture/0/UnlockCost/Value", Json("-100000")},
+             {"DecorateConfig", "/2/Rooms/3/Furniture/4/UnlockCost/Value", Json("-2147483648")},
          }) {
         Json table = ParseJson(LoadTextResource(resource).value());
         table[Json::json_pointer(pointer)] = value;

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Strings.h"
+#include "foundation/data/Tables.h"
 #include "foundation/util/KeyValuePairJson.h"
 #include "foundation/util/Search.h"
 
@@ -32,6 +33,15 @@ const FurnitureItem* DecoRoomData::GetFurnitureItem(const std::string& id) const
 
 const DecoRoomData* HouseData::GetDecoRoomData(int id) const {
     return FindRow(Rooms, id, &DecoRoomData::ID);
+}
+
+Pack GiftPack(const std::vector<KeyValuePair>& gift) {
+    Pack pack{.id = "DecorationReward", .items = {}, .amounts = {}};
+    for (const KeyValuePair& item : gift) {
+        pack.items.push_back(item.GetKeyToInt());
+        pack.amounts.push_back(item.GetValueToInt());
+    }
+    return pack;
 }
 
 std::vector<HouseData> ParseDecorateConfig(const std::string& json) {

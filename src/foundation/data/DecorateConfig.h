@@ -8,6 +8,8 @@
 
 namespace lumen {
 
+struct Pack;
+
 /// The numbers in a room id ("CH1_ROOM0") or a furniture id ("CH1_ROOM0_ITEM3").
 struct RoomAddress {
     /// Throws for any other text.
@@ -54,6 +56,10 @@ struct HouseData {
     int ID = 0;
     std::vector<DecoRoomData> Rooms;
 };
+
+/// A room's gift as the pack that the reward panel grants. Throws when an id or an amount is not a whole
+/// number.
+Pack GiftPack(const std::vector<KeyValuePair>& gift);
 
 /// Throws when the text is not a list of houses.
 std::vector<HouseData> ParseDecorateConfig(const std::string& json);

@@ -4,6 +4,7 @@
 
 #include "engine/content/Description.h"
 #include "engine/core/Strings.h"
+#include "foundation/data/DecorateConfig.h"
 #include "foundation/util/Search.h"
 #include "platform/Json.h"
 
@@ -35,9 +36,6 @@ LUMEN_JSON_RECORD(Packs, packs)
 
 namespace {
 
-/// A price, reward, count or goal in a table: far above any of the game's own, which stay in the thousands,
-/// and far below where sums of them could overflow.
-constexpr int mostAmount = 1'000'000;
 /// An upgrade takes a week at most.
 constexpr int mostUpgradeMinutes = 7 * 24 * 60;
 /// A level's clock, a station's work and a guest's wait run for less than an hour.
@@ -125,16 +123,15 @@ void CheckValues(const LevelData& level) {
                        IsAmount),
                 "a guest's orders and visits");
     }
-    Require(isClock(level.orderInterval), "orderInterval");
+    // A new order comes this long after the last; at 0 nothing would space them out.
+    Require(level.orderInterval > 0 && isClock(level.orderInterval), "orderInterval");
 }
 
 void CheckValues(const BoostWrap& table) {
-    constexpr std::array known = {BoostType::MoveSpeed, BoostType::WorkSpeed, BoostType::GoldEarn,
-                                  BoostType::Magic,     BoostType::Candy,     BoostType::UnlimitedHeartTime,
-                                  BoostType::Coin,      BoostType::Gem,       BoostType::Heart};
+    // Stars are no boost: their balance is counted from the passed levels.
     for (const BoostData& boost : table.boosts) {
-        Require(std::ranges::any_of(known, [&](BoostType type) { return IdOf(type) == boost.id; }),
-                fmt::format("the boost id {}", boost.id));
+        const BoostType type{boost.id};
+        Require(IsKnown(type) && type != BoostType::Star, fmt::format("the boost id {}", boost.id));
     }
 }
 
@@ -231,9 +228,22 @@ bool IsGrantable(const Pack& pack) {
     if (pack.items.size() > Pack::maxItems || pack.amounts.size() < pack.items.size()) return false;
     for (size_t i = 0; i < pack.items.size(); ++i) {
         const int amount = pack.amounts[i];
-        if (!IsKnown(BoostType{pack.items[i]}) || amount <= 0 || amount > Pack::maxAmount) return false;
+        if (!IsKnown(BoostType{pack.items[i]}) || amount <= 0 || amount > mostAmount) return false;
     }
     return true;
+}
+
+void CheckDecorateConfig(const std::vector<HouseData>& houses) {
+    for (const HouseData& house : houses) {
+        for (const DecoRoomData& room : house.Rooms) {
+            room.ID();
+            Require(IsAmount(room.NumberGift1), room.RoomID + "'s NumberGift1");
+            for (const FurnitureItem& item : room.Furniture)
+                Require(IsAmount(item.Price()), fmt::format("the price of {}", item.ID));
+            Require(IsGrantable(GiftPack(room.Gift1)) && IsGrantable(GiftPack(room.Gift2)),
+                    room.RoomID + "'s gifts");
+        }
+    }
 }
 
 const Pack* Packs::GetPackById(const std::string& packId) const {

@@ -12,6 +12,12 @@
 namespace lumen {
 
 class Description;
+struct HouseData;
+
+/// The most that a price, reward, count or goal in a table, or an amount in a pack from outside the game, may
+/// be: far above any of the game's own, which stay in the thousands, and far below where sums of them could
+/// overflow.
+constexpr int mostAmount = 1'000'000;
 
 /// The entry of a value array for an item's level, from 1. A level beyond the table, as an old or edited
 /// save may hold, gets the nearest entry; an empty array throws.
@@ -195,9 +201,8 @@ struct PlayerClassifyData {
 struct Pack {
     static void Describe(Description& d);
 
-    /// The most that a pack from outside the game may hold: far above any prize, far below a balance's limit.
+    /// The most items that a pack from outside the game may hold: far above any prize.
     static constexpr int maxItems = 16;
-    static constexpr int maxAmount = 1000000;
 
     std::string id;
     float price = 0;
@@ -209,8 +214,8 @@ struct Pack {
 };
 
 /// Whether a pack that a server or a file supplies may be granted: it holds at most `Pack::maxItems` items,
-/// each a collectible that the game knows, with an amount above 0 and at most `Pack::maxAmount`. A pack that
-/// is not is refused whole, never granted in part.
+/// each a collectible that the game knows, with an amount above 0 and at most `mostAmount`. A pack that is
+/// not is refused whole, never granted in part.
 bool IsGrantable(const Pack& pack);
 
 struct Packs {
@@ -227,5 +232,10 @@ struct Packs {
 /// check, so that it can tell the player why nothing came.
 template <class Table>
 Table ParseTable(const std::string& json);
+
+/// Throws, as `ParseTable` does, when the houses of a "DecorateConfig" hold a room id that names no room or a
+/// value that the game cannot play with: a price that is not a whole number from 0 to `mostAmount`, a
+/// `NumberGift1` outside that range, or a gift that is not grantable (`IsGrantable`).
+void CheckDecorateConfig(const std::vector<HouseData>& houses);
 
 }  // namespace lumen

@@ -25,7 +25,6 @@ constexpr double cloudDelay = 5;
 using Utils::Sum;
 
 constexpr const char* keySetting = "keys.save";
-constexpr size_t keyLength = 9;
 
 void MergeWithTables(GameData& record) {
     record.UpdateGamedata(HotelDataController::Instance().hotelsData,
@@ -33,13 +32,13 @@ void MergeWithTables(GameData& record) {
                           BoostDataController::Instance().Boosts());
 }
 
-/// The save's key is nine ASCII letters. Any other is a fault of the setting, not of the save, so the
-/// built-in key is used and a save made under it is still read.
+/// The setting's key when the scrambler can use it: text of one or more ASCII characters. Any other is a
+/// fault of the setting, not of the save, so the built-in key is used.
 std::string SaveKey(const Settings& settings) {
     const std::string& key = settings.Get(keySetting);
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (key.size() == keyLength && std::ranges::all_of(key, isLetter)) return key;
-    Log::Error("The setting {} is not nine ASCII letters; the built-in key is used", keySetting);
+    const bool isAscii = std::ranges::all_of(key, [](unsigned char c) { return c < 0x80; });
+    if (!settings.IsNotText(keySetting) && !key.empty() && isAscii) return key;
+    Log::Error("The setting {} cannot scramble the save; the built-in key is used", keySetting);
     return settings.BuiltIn(keySetting);
 }
 
@@ -53,6 +52,7 @@ void DataController::Describe(Description& d) {
 void DataController::OnRegistration() {
     dataPath = DataPath(OwnFile::save);
     key = SaveKey(Use<Settings>());
+    builtInKey = Use<Settings>().BuiltIn(keySetting);
     LoadData();
 }
 
@@ -67,14 +67,23 @@ Task<> DataController::LoadData() {
 
 bool DataController::ReadSaveFile() {
     if (!FileExists(dataPath)) return false;
-    try {
-        ReplaceData(GameData::FromJson(Utils::XOROperator(ReadFile(dataPath).value_or(""), key)));
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("Could not read the save: {}", error.what());
-        mayWrite = SetFileAside(dataPath);
-        return false;
+    const std::string text = ReadFile(dataPath).value_or("");
+    // A save made under the built-in key, before the setting named another or while it named one that cannot
+    // be used, is still read; it is written again under the key that read it.
+    std::string problem;
+    for (const std::string& candidate : {key, builtInKey}) {
+        try {
+            ReplaceData(GameData::FromJson(Utils::XOROperator(text, candidate)));
+            key = candidate;
+            return true;
+        } catch (const std::exception& error) {
+            if (problem.empty()) problem = error.what();
+        }
+        if (candidate == builtInKey) break;
     }
+    Log::Error("Could not read the save: {}", problem);
+    mayWrite = SetFileAside(dataPath);
+    return false;
 }
 
 GameData& DataController::Data() const {

@@ -106,7 +106,10 @@ private:
     ItemState& Item(int id) const;
 
     std::string dataPath;
+    /// The save's key: the setting's, or the built-in one when that could not be used or did not read the
+    /// save.
     std::string key;
+    std::string builtInKey;
     std::unique_ptr<GameData> gameData;
     std::vector<std::unique_ptr<GameData>> replaced;
     /// Cleared when an unreadable file could not be moved out of the way.
