@@ -85,6 +85,18 @@ protected:
 
     static DataController& Data() { return DataController::Instance(); }
     static DecoController& Deco() { return DecoController::Instance(); }
+    struct HouseRoom {
+        int house;
+        const DecoRoomData& room;
+    };
+    /// The twelve rooms of the built-in houses in order, each with the number of its house.
+    static std::vector<HouseRoom> EveryRoom() {
+        std::vector<HouseRoom> rooms;
+        for (int house = 1; house <= houses; ++house) {
+            for (const DecoRoomData& room : GetHouseDataDefault(house)->Rooms) rooms.push_back({house, room});
+        }
+        return rooms;
+    }
     static std::string StatusOf(const std::string& id) {
         return Data().GetInGameDecoRoom(id).GetFurnitureStatus(id);
     }
@@ -110,14 +122,12 @@ TEST_F(Decoration, TheLevelsPayForEveryRoomAndLittleIsLeftOver) {
     Start();
     Play("install all");
     std::vector<int> prices;
-    for (int house = 1; house <= houses; ++house) {
-        for (const DecoRoomData& room : GetHouseDataDefault(house)->Rooms) {
-            for (const FurnitureItem& item : room.Furniture) {
-                prices.push_back(item.Price());
-                EXPECT_THAT(FurnitureTask::Of(item.ID).icon->name, HasSubstr(item.ID));
-                for (const int skin : {0, 1, 2})
-                    EXPECT_TRUE(SkinPicture(item.ID, skin) && SkinIcon(item.ID, skin));
-            }
+    for (const auto& [house, room] : EveryRoom()) {
+        for (const FurnitureItem& item : room.Furniture) {
+            prices.push_back(item.Price());
+            EXPECT_THAT(FurnitureTask::Of(item.ID).icon->name, HasSubstr(item.ID));
+            for (const int skin : {0, 1, 2})
+                EXPECT_TRUE(SkinPicture(item.ID, skin) && SkinIcon(item.ID, skin));
         }
     }
     const LevelDataController& levels = LevelDataController::Instance();
@@ -200,47 +210,43 @@ TEST_F(Decoration, AGiftThatAQuitCameBetweenComesAfterTheRestart) {
 TEST_F(Decoration, EverySlotOfEveryRoomHasAButtonThatNothingCovers) {
     EnterLobby();
     Play("install all");
-    for (int house = 1; house <= houses; ++house) {
-        for (const DecoRoomData& room : GetHouseDataDefault(house)->Rooms) {
-            Furnish(room.RoomID);
-            Deco().InitRoom(house, room.ID());
-            Play("wait 0.1\ntap OnClickDecoration\nwait 0.6");
-            int buttons = 0;
-            for (const Driver::Tappable& tappable : Driver::Tappables()) {
-                const bool isCentred = Distance(tappable.point, tappable.object->WorldPosition()) < 0.01f;
-                buttons += isCentred && tappable.object->name.starts_with("Change");
-            }
-            EXPECT_EQ(buttons, room.TotalFurniture()) << room.RoomID;
-            Play("tap HideChangeFurniture\nwait 0.6");
+    for (const auto& [house, room] : EveryRoom()) {
+        Furnish(room.RoomID);
+        Deco().InitRoom(house, room.ID());
+        Play("wait 0.1\ntap OnClickDecoration\nwait 0.6");
+        int buttons = 0;
+        for (const Driver::Tappable& tappable : Driver::Tappables()) {
+            const bool isCentred = Distance(tappable.point, tappable.object->WorldPosition()) < 0.01f;
+            buttons += isCentred && tappable.object->name.starts_with("Change");
         }
+        EXPECT_EQ(buttons, room.TotalFurniture()) << room.RoomID;
+        Play("tap HideChangeFurniture\nwait 0.6");
     }
 }
 
 TEST_F(Decoration, EachRoomsCardsShowThatRoomAsItStartsAndInTheFirstLookOfEveryPiece) {
     EnterLobby();
     Play("install all");
-    for (int house = 1; house <= houses; ++house) {
-        for (const DecoRoomData& room : GetHouseDataDefault(house)->Rooms) {
-            SCOPED_TRACE(room.RoomID);
-            // The room drawn alone as it starts, then with every piece in its first, second and third look.
-            std::vector<std::vector<float>> looks;
-            for (const char* look : {FurnitureStatus::locked, "0", "1", "2"}) {
-                InGameDecoRoom& saved = Data().GetInGameDecoRoom(room.RoomID);
-                for (const FurnitureItem& item : room.Furniture) saved.SetFurnitureStatus(item.ID, look);
-                saved.IsRecieveGift1 = saved.IsRecieveGift2 = true;
-                Deco().InitRoom(house, room.ID());
-                Play("wait 0.1");
-                for (SortGroup* group : FindAll<SortGroup>())
-                    group->Owner().alpha = group->layer == Layer::Background;
-                looks.push_back(Cells(CaptureScreen()));
-            }
-            const auto card = [&](const char* suffix) {
-                return Cells(*Bitmap::Decode(
-                    Sprite::ReadFile(fmt::format("RoomPictures/CH{}/{}{}", house, room.RoomID, suffix))));
-            };
-            EXPECT_EQ(Nearest(card("_AVA_OFF"), looks), 0u);
-            EXPECT_EQ(Nearest(card("_AVA"), looks), 1u);
+    for (const auto& [house, room] : EveryRoom()) {
+        SCOPED_TRACE(room.RoomID);
+        // The room drawn alone as it starts, then with every piece in its first, second and third look.
+        std::vector<std::vector<float>> looks;
+        for (const char* look : {FurnitureStatus::locked, "0", "1", "2"}) {
+            InGameDecoRoom& saved = Data().GetInGameDecoRoom(room.RoomID);
+            for (const FurnitureItem& item : room.Furniture) saved.SetFurnitureStatus(item.ID, look);
+            saved.IsRecieveGift1 = saved.IsRecieveGift2 = true;
+            Deco().InitRoom(house, room.ID());
+            Play("wait 0.1");
+            for (SortGroup* group : FindAll<SortGroup>())
+                group->Owner().alpha = group->layer == Layer::Background;
+            looks.push_back(Cells(CaptureScreen()));
         }
+        const auto card = [&](const char* suffix) {
+            return Cells(*Bitmap::Decode(
+                Sprite::ReadFile(fmt::format("RoomPictures/CH{}/{}{}", house, room.RoomID, suffix))));
+        };
+        EXPECT_EQ(Nearest(card("_AVA_OFF"), looks), 0u);
+        EXPECT_EQ(Nearest(card("_AVA"), looks), 1u);
     }
 }
 
@@ -421,11 +427,9 @@ TEST_F(Decoration, EveryRoomHasANameAndADescription) {
     // The keys are made from the room ids, so that no screen's check finds them; the other languages are
     // checked against English.
     EnterLobby();
-    for (int house = 1; house <= houses; ++house) {
-        for (const DecoRoomData& room : DecoController::Instance().GetHouseDataDefault(house)->Rooms) {
-            for (const char* prefix : {"NAME_", "DES_"})
-                EXPECT_TRUE(Use<Localization>().HasKey(prefix + room.RoomID)) << prefix << room.RoomID;
-        }
+    for (const auto& [house, room] : EveryRoom()) {
+        for (const char* prefix : {"NAME_", "DES_"})
+            EXPECT_TRUE(Use<Localization>().HasKey(prefix + room.RoomID)) << prefix << room.RoomID;
     }
 }
 
