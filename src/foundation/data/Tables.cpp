@@ -237,11 +237,10 @@ void CheckDecorateConfig(const std::vector<HouseData>& houses) {
     for (const HouseData& house : houses) {
         for (const DecoRoomData& room : house.Rooms) {
             room.ID();
-            Require(IsAmount(room.NumberGift1), room.RoomID + "'s NumberGift1");
+            Require(IsAmount(room.NumberGift1), "a room's NumberGift1");
             for (const FurnitureItem& item : room.Furniture)
-                Require(IsAmount(item.Price()), fmt::format("the price of {}", item.ID));
-            Require(IsGrantable(GiftPack(room.Gift1)) && IsGrantable(GiftPack(room.Gift2)),
-                    room.RoomID + "'s gifts");
+                Require(IsAmount(item.Price()), "a piece's price");
+            Require(IsGrantable(GiftPack(room.Gift1)) && IsGrantable(GiftPack(room.Gift2)), "a room's gifts");
         }
     }
 }

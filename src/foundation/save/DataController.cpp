@@ -70,8 +70,10 @@ bool DataController::ReadSaveFile() {
     const std::string text = ReadFile(dataPath).value_or("");
     // A save made under the built-in key, before the setting named another or while it named one that cannot
     // be used, is still read; it is written again under the key that read it.
+    std::vector<std::string> candidates{key};
+    if (builtInKey != key) candidates.push_back(builtInKey);
     std::string problem;
-    for (const std::string& candidate : {key, builtInKey}) {
+    for (const std::string& candidate : candidates) {
         try {
             ReplaceData(GameData::FromJson(Utils::XOROperator(text, candidate)));
             key = candidate;
@@ -79,7 +81,6 @@ bool DataController::ReadSaveFile() {
         } catch (const std::exception& error) {
             if (problem.empty()) problem = error.what();
         }
-        if (candidate == builtInKey) break;
     }
     Log::Error("Could not read the save: {}", problem);
     mayWrite = SetFileAside(dataPath);
