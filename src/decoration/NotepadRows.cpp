@@ -36,8 +36,7 @@ void ItemTaskController::SetUpData(const FurnitureItem& furniture) {
     // The row may be set up while it is still hidden, before its own hooks have run.
     txtDes = taskLine->Caption();
     icon = taskLine->Picture();
-    icon->sprite = task.icon;
-    txtDes->SetText(task.description);
+    taskLine->SetData(task.icon, task.description);
     ShowPrice(item, *txtStar, *imgCurrency);
     isClick = false;
 }
