@@ -6,7 +6,6 @@
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 #include "foundation/Foundation.h"
-#include "lobby/mainmenu/LobbyState.h"
 #include "lobby/widgets/Toasts.h"
 #include "platform/FileNames.h"
 #include "platform/ShareSheet.h"
@@ -34,8 +33,7 @@ Routine CaptureScreenShot::OnCaptureScreenShot() {
     PlaySfx(shutterSound);
     CaptureEffect->SetActive(true);
     ChangeFuniture->SetActive(false);
-    // The counters come back in this mode after a purchase.
-    if (const LobbyState* lobby = LobbyState::Find()) lobby->HideTopMenu();
+    DecoController::Instance().ShowCounters(false);
     for (NotificationMessage* toast : FindAll<NotificationMessage>()) toast->Owner().Destroy();
     DecoController::Instance().ActiveChangeFurnitureItemButton(false);
     OnShow(PanelType::Sharing);
@@ -67,6 +65,7 @@ void CaptureScreenShot::OnHide() {
     imgResult->sprite = {};
     ChangeFuniture->SetActive(true);
     DecoController::Instance().ActiveChangeFurnitureItemButton(true);
+    DecoController::Instance().ShowCounters(true);
 }
 
 }  // namespace lumen

@@ -55,6 +55,7 @@ void DecoController::Describe(Description& d) {
     d.Field("notificationMessagePrefab", &Self::notificationMessagePrefab);
     d.Field("goPanelChangeFurniture", &Self::goPanelChangeFurniture);
     d.Field("aniCFProgress", &Self::aniCFProgress);
+    d.Field("countersBand", &Self::countersBand);
     d.Field("sfxItemApear", &Self::sfxItemApear);
     d.Field("sfxSelectItemDecor", &Self::sfxSelectItemDecor);
     d.Field("sfxUnlockFur", &Self::sfxUnlockFur);
@@ -198,6 +199,8 @@ void DecoController::ShowChangeFurniture(bool addPanelType) {
     modeHide.Stop();
     goPanelChangeFurniture->SetActive(true);
     aniCFProgress->PlayFrom("MainMenuOn");
+    countersBand->Owner().SetActive(true);
+    countersBand->Play("BandOn");
     dcr->ShowChangeFurnitureItem();
     ResetProgRessBar();
 }
@@ -218,11 +221,20 @@ void DecoController::LeaveChangeFurniture() {
     isChangingFurniture = false;
     dcr->HideChangeFurnitureItem();
     aniCFProgress->Play("MainMenuOff");
-    modeHide = Tween::Call(*this, panelLeaves, [this] { goPanelChangeFurniture->SetActive(false); });
+    countersBand->Play("BandOff");
+    modeHide = Tween::Call(*this, panelLeaves, [this] {
+        goPanelChangeFurniture->SetActive(false);
+        countersBand->Owner().SetActive(false);
+    });
 }
 
 void DecoController::ActiveChangeFurnitureItemButton(bool active) const {
     dcr->ActiveChangeFurnitureItemButton(active);
+}
+
+void DecoController::ShowCounters(bool shown) const {
+    if (const LobbyState* lobby = LobbyState::Find()) shown ? lobby->ShowTopMenu() : lobby->HideTopMenu();
+    if (isChangingFurniture) countersBand->Play(shown ? "BandOn" : "BandOff");
 }
 
 // For the slots and panels

@@ -69,6 +69,8 @@ public:
     /// The same, but leaves the lobby's menus as they are.
     void LeaveChangeFurniture();
     void ActiveChangeFurnitureItemButton(bool active) const;
+    /// Shows or hides the lobby's counters, and in change-furniture mode the band behind them with them.
+    void ShowCounters(bool shown) const;
 
     // After a placement
 
@@ -146,6 +148,8 @@ private:
     Ref<Object> RectTransformCFGift1, RectTransformCFGift1Open, goCFGift1Icon, goCFGift2Icon;
     Ref<Animator> aniCFProgress;
     Ref<Text> txtCFFurnitureUnlockNumber;
+    /// The band behind the lobby's counters, up for as long as the mode is on.
+    Ref<Animator> countersBand;
 
     /// Its parent holds the banner.
     Ref<Figure> sgCompleteRoom;

@@ -7,6 +7,7 @@
 #include "decoration/NotepadRows.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/Display.h"
+#include "engine/draw/Screen.h"
 #include "engine/draw/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/system/Links.h"
@@ -56,6 +57,25 @@ size_t Nearest(const std::vector<float>& cells, const std::vector<std::vector<fl
     return nearest;
 }
 
+/// The upright box in the world around an object and all that is shown of it and below it.
+Rect ShownBoundsOf(Object& object) {
+    Rect box = WorldBoundsOf(object);
+    object.ForEach(false, [&](Object& part) {
+        const Rect bounds = WorldBoundsOf(part);
+        if (bounds.IsEmpty() || part.ShownAlpha() <= 0) return;
+        box = {{std::fmin(box.min.x, bounds.min.x), std::fmin(box.min.y, bounds.min.y)},
+               {std::fmax(box.max.x, bounds.max.x), std::fmax(box.max.y, bounds.max.y)}};
+    });
+    return box;
+}
+
+bool IsBelow(const Object& object, const Object& above) {
+    for (const Object* parent = object.Parent(); parent; parent = parent->Parent()) {
+        if (parent == &above) return true;
+    }
+    return false;
+}
+
 class Decoration : public GameTest {
 protected:
     /// `prepare` may change the save before the lobby opens.
@@ -97,6 +117,13 @@ protected:
         }
         return rooms;
     }
+    /// The band that the decoration screen lays behind the lobby's counters, while it is in view.
+    static const Object* CountersBand() {
+        const Object* band = FindObject("CountersBand");
+        band = band ? band->Find("Band") : nullptr;
+        return band && WorldBoundsOf(*band).min.y < Use<Screen>().View().max.y ? band : nullptr;
+    }
+    static bool HasCounters() { return FindObject("LobbyState")->Find("TopLeft")->ShownAlpha() > 0; }
     static std::string StatusOf(const std::string& id) {
         return Data().GetInGameDecoRoom(id).GetFurnitureStatus(id);
     }
@@ -221,6 +248,49 @@ TEST_F(Decoration, EverySlotOfEveryRoomHasAButtonThatNothingCovers) {
         }
         EXPECT_EQ(buttons, room.TotalFurniture()) << room.RoomID;
         Play("tap HideChangeFurniture\nwait 0.6");
+    }
+}
+
+TEST_F(Decoration, TheCountersStandOnABandAcrossTheTopThatNoButtonOfAnyRoomReaches) {
+    for (const char* size : {"1600x900", "1024x768", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        Start({"--progress", "1_4", "--size", size});
+        Play("tap OnClickSplashPlayBtn\nready\ninstall all");
+        const Object& counters = *FindObject("LobbyState")->Find("TopLeft");
+        // The band spans the top of the screen behind every counter, and nothing else that may be tapped
+        // there, nor its badge, reaches under it.
+        const auto expectClear = [&](int slotButtons) {
+            const Object* band = CountersBand();
+            ASSERT_TRUE(band);
+            const Rect bounds = WorldBoundsOf(*band), view = Use<Screen>().View();
+            EXPECT_TRUE(bounds.min.x <= view.min.x && bounds.max.x >= view.max.x &&
+                        bounds.max.y >= view.max.y);
+            for (const char* name : {"Hearts", "Coins", "Gems", "Stars"}) {
+                const Rect counter = WorldBoundsOf(*counters.Find(name));
+                EXPECT_EQ(bounds.Intersection(counter), counter) << name;
+            }
+            int buttons = 0;
+            for (const Driver::Tappable& tappable : Driver::Tappables()) {
+                if (IsBelow(*tappable.object, counters)) continue;
+                EXPECT_TRUE(bounds.Intersection(ShownBoundsOf(*tappable.object)).IsEmpty())
+                    << tappable.object->name;
+                buttons += tappable.object->name.starts_with("Change");
+            }
+            if (slotButtons) EXPECT_EQ(buttons, slotButtons);
+        };
+        for (const auto& [house, room] : EveryRoom()) {
+            SCOPED_TRACE(room.RoomID);
+            // With every piece placed, each slot shows its button, and a video badge where a look is for a
+            // video.
+            Furnish(room.RoomID);
+            Deco().InitRoom(house, room.ID());
+            Play("wait 0.1\ntap OnClickDecoration\nwait 1");
+            expectClear(room.TotalFurniture());
+            Play("tap HideChangeFurniture\nwait 0.6");
+        }
+        // So do a slot's sheet and its buttons, over which the band stays.
+        Play("tap OnClickDecoration\nwait 1\ntap OnChangeItemChangeFurnitureUI\nuntil Skins\nwait 1");
+        expectClear(0);
     }
 }
 
@@ -359,6 +429,9 @@ TEST_F(Decoration, APhotoShowsTheRoomWithoutControlsAndCanBeOpened) {
     EnterLobby([] { Furnish("CH1_ROOM0"); });
     Play("tap OnClickDecoration\ntap OnCaptureScreenShot\ntap OnBtnShareClick\nexpect Pellwick-Screenshot");
     Play("tap ShareSheet.OnClickOpen\ntap OnBtnCloseClick\nuntil CH1_ROOM0_ITEM0/Change 1");
+    // The counters and their band, which the photo leaves out, come back with the buttons.
+    Play("wait 1");
+    EXPECT_TRUE(HasCounters() && CountersBand());
     EXPECT_EQ(Use<Links>().Opened().size(), 1u);
     EXPECT_EQ(Logged("Share result: Shared"), 1);
 
@@ -444,8 +517,9 @@ TEST_F(Decoration, TheLobbysMenusStayAwayWhileTheRoomIsDecorated) {
         }
         return groups;
     };
-    // The counters show from the start of the visit to its end, the same before the first gift as after it.
-    const auto hasCounters = [] { return FindObject("LobbyState")->Find("TopLeft")->ShownAlpha() > 0; };
+    // The counters and the band behind them show from the start of the visit to its end, the same before the
+    // first gift as after it.
+    const auto hasCounters = [] { return HasCounters() && CountersBand(); };
     Play("set Star 5\ntap OnClickDecoration\nwait 1");
     EXPECT_TRUE(hasCounters());
     // The first piece's gift is taken in the decoration screen, and the reward panel brings the side menus
@@ -464,6 +538,8 @@ TEST_F(Decoration, TheLobbysMenusStayAwayWhileTheRoomIsDecorated) {
     EXPECT_TRUE(hasCounters());
     Play("tap HideChangeFurniture\nwait 1");
     EXPECT_EQ(shown().size(), 7);
+    EXPECT_TRUE(HasCounters());
+    EXPECT_FALSE(CountersBand());
     // Nor do they come over the room as it is completed from the decoration screen.
     Play("tap OnClickDecoration\ntap CH1_ROOM0_ITEM1/Lock\ntap OnBtnPanelUnlockClick");
     ConfirmFirstSkin();
@@ -471,6 +547,7 @@ TEST_F(Decoration, TheLobbysMenusStayAwayWhileTheRoomIsDecorated) {
     Play("wait 0.5");
     EXPECT_FALSE(Deco().isChangingFurniture);
     EXPECT_THAT(shown(), testing::IsEmpty());
+    EXPECT_FALSE(CountersBand());
 }
 
 TEST_F(Decoration, ARoomWithNoEntriesHasAnEmptyBar) {
