@@ -30,17 +30,6 @@ void ShowAtWork(Object& station, const std::string& name) {
     if (!clock->Children().empty()) clock->Children().front()->SetActive(true);
 }
 
-/// The two rooms whose floors leave no room above them for the HUD: City Lights' room 1 reaches under the
-/// rule cards, and Snowcap's room 2 under the top bar's left end. Anything else of theirs is checked like the
-/// rest.
-bool StillUnder(const std::string& picture, const std::string& hud) {
-    const auto is = [](const std::string& path, std::string_view part) {
-        return path.find(part) != std::string::npos;
-    };
-    return (is(picture, "Hotel_2/Stations/Room1/Inside/Picture") && is(hud, "PlayState/Conditions")) ||
-           (is(picture, "Hotel_5/Stations/Room2/Inside/Picture") && is(hud, "PlayState/TopBar"));
-}
-
 using StationLayout = GameTest;
 
 TEST_F(StationLayout, NoStationClockOrBubbleLiesUnderTheHudOrOffTheScreen) {
@@ -88,7 +77,6 @@ TEST_F(StationLayout, NoStationClockOrBubbleLiesUnderTheHudOrOffTheScreen) {
                     << name << " leaves the screen at " << bounds.min.x << "," << bounds.min.y << " "
                     << bounds.max.x << "," << bounds.max.y;
                 for (const auto& [over, covering] : hud) {
-                    if (StillUnder(name, over)) continue;
                     const Rect both = bounds.Intersection(covering);
                     EXPECT_TRUE(both.IsEmpty()) << name << " lies under " << over << " by "
                                                 << both.Size().x * 120 << "x" << both.Size().y * 120;
