@@ -181,26 +181,6 @@ private:
     static constexpr double settle = 0.3;
     /// The most of a control's word or icon that the hand may lie on: the corner where it presses.
     static constexpr float readableShare = 0.15f;
-    /// The steps whose hand still presses the middle of its control, over its word or icon, until each is
-    /// given a corner to press.
-    const std::set<std::string> pressesTheMiddle = {"Candy",
-                                                    "Magic",
-                                                    "NoGuestLost",
-                                                    "NoThrow",
-                                                    "NoUnserved",
-                                                    "FlowerGarden.OnSelectPreMachine",
-                                                    "GoldEarn",
-                                                    "MoveSpeed",
-                                                    "WorkSpeed",
-                                                    "ItemDecoController.OnBtnConfirmClick",
-                                                    "ItemTaskController.OnBtnClick",
-                                                    "LobbyState.OnClickNotepad",
-                                                    "LobbyState.OnClickPlay",
-                                                    "LobbyState.OnClickRelaxConner",
-                                                    "PlayPanelState.OnClickPlay",
-                                                    "QuestIcon.OnClick",
-                                                    "Skin1",
-                                                    "UpgradePanelState.OnClickUpgrade"};
     /// What the player reads or looks at in the steps that a player found covered, beyond what a step itself
     /// keeps clear.
     const std::map<std::string, std::vector<std::string>> about = {
@@ -242,7 +222,7 @@ private:
         if (!WorldBoundsOf(*target).Contains({tip.x, tip.y}))
             faults.insert(step + ": the hand points beside it");
         // The hand presses the control, but leaves its own words and icon readable.
-        if (!pressesTheMiddle.contains(focus.control) && ShareCovered(hand, FaceOf(*target)) > readableShare)
+        if (ShareCovered(hand, FaceOf(*target)) > readableShare)
             faults.insert(step + ": the hand lies on the control's words or icon");
     }
 

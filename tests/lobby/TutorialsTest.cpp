@@ -495,6 +495,71 @@ TEST_F(LobbyTutorials, TheWayBetweenHotelsLeadsOnWhenTheNotepadHidesItsButton) {
     Play("tap Point/Proxy\nuntil SelectHotelState 5");
 }
 
+/// Two controls for a lesson to point at: a button with an icon and a word, and a picture alone, as a
+/// station of the levels.
+constexpr const char* board = R"(
+name: Board
+Canvas: {layer: Overlay, order: 10}
+children:
+  - name: Worded
+    position: [-500, 150]
+    size: [320, 120]
+    Image: {sprite: ui/kit/rounded}
+    Button:
+    children:
+      - {name: Icon, position: [-90, 0], size: 80, Image: {sprite: ui/icons/shop}}
+      - {name: Caption, position: [40, 0], size: [180, 60], Text: {text: "Shop", fontSize: 44}}
+      - {name: HandTip, position: [-130, 40]}
+  - {name: Plain, position: [400, 150], size: [240, 200], Image: {sprite: ui/kit/rounded}, Button: }
+)";
+
+/// The share of `under` that `over` lies on.
+float ShareCovered(const Rect& over, const Rect& under) {
+    const Rect both = over.Intersection(under);
+    return both.IsEmpty() ? 0 : both.Size().x * both.Size().y / (under.Size().x * under.Size().y);
+}
+
+TEST_F(LobbyTutorials, TheHandPressesAWordedControlsCornerAPicturesMiddleAndANamedPointWhereItIs) {
+    const struct {
+        const char* control;
+        const char* pointAt;
+    } cases[] = {{"Worded", ""}, {"Plain", ""}, {"Worded", "HandTip"}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", given.control, given.pointAt));
+        beforeBoot = [&] {
+            Use<Resources>().Overlay("templates/test/Board.yaml", board);
+            Use<Resources>().Overlay(
+                "templates/test/Lesson.yaml",
+                fmt::format(
+                    "template: tutorials/Tutorial\nwith: {{steps: [{{template: tutorials/_Point, with: "
+                    "{{control: {}, pointAt: \"{}\", onClick: LobbyTutorial.OnClickPlayBtn}}}}]}}\n"
+                    "LobbyTutorial:\n",
+                    given.control, given.pointAt));
+        };
+        Enter();
+        Play("spawn test/Board\nspawn test/Lesson\nwait 1");
+        Object& control = *FindObject("Board")->Find(given.control);
+        Object& hand = *FindObject("Point")->Find("Hand");
+        const Vec2 tip(hand.WorldPosition());
+        const Rect bounds = WorldBoundsOf(control);
+        ASSERT_TRUE(bounds.Contains(tip));
+        if (*given.pointAt) {
+            EXPECT_LT(Distance(tip, Vec2(control.Find(given.pointAt)->WorldPosition())), 1e-4f);
+        } else if (given.control == std::string("Plain")) {
+            EXPECT_LT(Distance(tip, bounds.Center()), 1e-4f);
+        } else {
+            // Its icon and its word stay readable.
+            const Rect drawn = WorldBoundsOf(*hand.Find("Picture"));
+            const Text& caption = control.Find("Caption")->Get<Text>();
+            const Rect ink =
+                control.Find("Caption")->ToWorld() * Rect{caption.Layout().bounds.min / pixelsPerUnit,
+                                                          caption.Layout().bounds.max / pixelsPerUnit};
+            EXPECT_LE(ShareCovered(drawn, WorldBoundsOf(*control.Find("Icon"))), 0.15f);
+            EXPECT_LE(ShareCovered(drawn, ink), 0.15f);
+        }
+    }
+}
+
 TEST_F(LobbyTutorials, EachBoostIsShownOnceWithOneToTryOnThePlayPanel) {
     Start({"--progress", "1_7"});
     std::erase(Player().Data().tutorialsData, IdOf(BoostType::MoveSpeed));

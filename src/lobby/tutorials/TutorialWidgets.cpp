@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Screen.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "level/screens/LevelScreen.h"
 #include "lobby/tutorials/TutorialStates.h"
@@ -31,6 +33,11 @@ constexpr float narrowAnaAside = 130, narrowAnaAbove = -10;
 constexpr float pressTravel = 30;
 /// Where the tail rises from the narrow balloon's top edge, from its middle towards Ana.
 constexpr float narrowTailAside = 20;
+/// How far the hand's tip lies from the middle of a control towards its corner, as a share of the way there:
+/// within the round plate of a small button, and off the word or icon in its middle.
+constexpr float cornerReach = 0.6f;
+/// The most of any of a control's words or of its icon that the hand may lie on.
+constexpr float faceShare = 0.1f;
 
 bool IsBelow(const Object& object, const Object& ancestor) {
     for (const Object* at = &object; at; at = at->Parent()) {
@@ -76,6 +83,31 @@ Rect DrawnBounds(Object& object) {
                           {std::fmax(all->max.x, bounds.max.x), std::fmax(all->max.y, bounds.max.y)}};
     });
     return all.value_or(Rect());
+}
+
+/// Where a control's words and its icon are drawn: the ink of its texts, and the pictures that it names as
+/// its icon.
+std::vector<Rect> FaceOf(Object& control) {
+    std::vector<Rect> face;
+    control.ForEach(false, [&](Object& part) {
+        if (const Text* text = part.TryGet<Text>(); text && !text->GetText().empty()) {
+            const Rect ink = text->Layout().bounds;
+            face.push_back(part.ToWorld() * Rect{ink.min / pixelsPerUnit, ink.max / pixelsPerUnit});
+        } else if (part.Parent() == &control && (part.name == "Icon" || part.name == "Picture") &&
+                   part.TryGet<Image>()) {
+            face.push_back(WorldBoundsOf(part));
+        }
+    });
+    std::erase_if(face, [](const Rect& each) { return each.IsEmpty(); });
+    return face;
+}
+
+/// The share of `under` that `over` lies on.
+float ShareCovered(const Rect& over, const Rect& under) {
+    const Rect covered = over.Intersection(under);
+    if (covered.IsEmpty()) return 0;
+    const Vec2 part = covered.Size(), whole = under.Size();
+    return part.x * part.y / (whole.x * whole.y);
 }
 
 /// A rectangle in the world, in the pixels of `object`'s parent.
@@ -185,7 +217,7 @@ void TutorialFocus::OnArrange() {
     // A screen that opened over the level after the step began, such as the pause or the end of the level,
     // hides the step until it closes: what the step talks about lies beneath it.
     if (Canvas* own = Owner().FindAbove<Canvas>()) own->Owner().alpha = IsUnderLaterScreen() ? 0 : 1;
-    const Object* target = FindTarget();
+    Object* target = FindTarget();
     if (!target || !IsSeen(*target)) {
         FollowNothing();
         return PlaceSpeech(nullptr);
@@ -198,10 +230,7 @@ void TutorialFocus::OnArrange() {
         spotlight->SetWorldPosition({center.x, center.y, spotlight->WorldPosition().z});
         spotlight->scale = {std::fmax(1.0f, size.x / holeSize), std::fmax(1.0f, size.y / holeSize)};
     }
-    if (hand) {
-        const Object* pointed = pointAt.empty() ? nullptr : target->Find(pointAt);
-        PlaceHand(pointed ? WorldBoundsOf(*pointed).Center() : center);
-    }
+    if (hand) PlaceHand(*target);
     if (proxy) {
         // While a step comes up its tap would be ignored, and the control must not act alone.
         const auto* step = Owner().TryGet<EventTutorialState>();
@@ -225,22 +254,34 @@ std::vector<Rect> TutorialFocus::KeptClear() const {
     return shown;
 }
 
-void TutorialFocus::PlaceHand(Vec2 tip) {
+void TutorialFocus::PlaceHand(Object& target) {
     hand->SetActive(true);
-    hand->SetWorldPosition({tip.x, tip.y, hand->WorldPosition().z});
+    Object* pointed = pointAt.empty() ? nullptr : target.Find(pointAt);
+    const Rect pressed = WorldBoundsOf(pointed ? *pointed : target);
+    std::vector<Rect> face = FaceOf(target);
+    if (pointed) std::ranges::copy(FaceOf(*pointed), std::back_inserter(face));
     // The hand reaches in from the middle of the screen, so that it stays on it, unless it would lie over
-    // what the step talks about: then from another side. A side that leaves all in view is kept, so that the
-    // hand does not jump as it presses.
+    // what the step talks about or over the control's own words and icon: then from another side. A control
+    // with words or an icon is pressed at its corner on that side, so that the hand reaches outward, off
+    // them; one with neither, such as a station, in its middle, and a point that the step names where it is.
+    // A side that leaves all in view is kept, so that the hand does not jump as it presses.
+    const float reach = face.empty() ? 0 : cornerReach;
     const std::vector<Rect> shown = KeptClear();
     const Rect view = Use<Screen>().View();
     const auto isClear = [&](int side) {
+        const Vec2 outward{side & 2 ? -1.0f : 1.0f, side & 1 ? 1.0f : -1.0f};
+        const Vec2 tip = pressed.Center() + pressed.Size() / 2.0f * outward * reach;
+        hand->SetWorldPosition({tip.x, tip.y, hand->WorldPosition().z});
         hand->scale.y = side & 1 ? -1.0f : 1.0f;
         hand->flipped = (side & 2) != 0;
         const Rect drawn = DrawnBounds(*hand);
         return drawn.Intersection(view) == drawn &&
-               std::ranges::none_of(shown, [&](const Rect& each) { return Overlap(each, drawn); });
+               std::ranges::none_of(shown, [&](const Rect& each) { return Overlap(each, drawn); }) &&
+               std::ranges::all_of(face,
+                                   [&](const Rect& each) { return ShareCovered(drawn, each) <= faceShare; });
     };
-    const int inward = (tip.y < 0 ? 1 : 0) | (tip.x > 0 ? 2 : 0);
+    const Vec2 middle = pressed.Center();
+    const int inward = (middle.y < 0 ? 1 : 0) | (middle.x > 0 ? 2 : 0);
     if (handSide >= 0 && isClear(handSide)) return;
     for (const int side : {inward, inward ^ 1, inward ^ 2, inward ^ 3}) {
         if (isClear(side)) {
@@ -248,8 +289,8 @@ void TutorialFocus::PlaceHand(Vec2 tip) {
             return;
         }
     }
-    handSide = -1;
-    isClear(inward);
+    // No side is clear, as while the control slides away: the hand stays where it was.
+    isClear(handSide >= 0 ? handSide : inward);
 }
 
 void TutorialFocus::PlaceSpeech(const Rect* lit) const {

@@ -44,8 +44,8 @@ public:
     std::vector<Object*> KeptInView() const;
 
     std::string control;
-    /// Where in the control the hand points, as a path below it ("Buy"), so that it leaves the rest in view;
-    /// by default at its middle.
+    /// What of the control the hand presses, as a path below it: a part ("Buy"), pressed as a control is, or
+    /// a point ("HandTip") where the control's own corners would not do. By default the control itself.
     std::string pointAt;
     Ref<Object> spotlight, hand, proxy, speech;
     /// Pixels of room around the control.
@@ -61,8 +61,9 @@ private:
     void FollowNothing() const;
     /// What the step must leave in view, in the world.
     std::vector<Rect> KeptClear() const;
-    /// Puts the hand's tip there, reaching in from a side where it covers nothing that is kept clear.
-    void PlaceHand(Vec2 tip);
+    /// Lets the hand press `target`, or what of it `pointAt` names, reaching in from a side where it covers
+    /// nothing that is kept clear and leaves the control's words and icon readable.
+    void PlaceHand(Object& target);
     bool IsUnderLaterScreen() const;
     Object* Find(const std::string& name) const;
     /// Puts the bubble where it covers neither the lit control nor what it must keep clear of: on the other
