@@ -127,23 +127,6 @@ bool Covers(Object& over, Object& under) {
     });
 }
 
-/// Where the words and the icon of a control are drawn: the ink of its texts, and the pictures that its own
-/// template names as its icon.
-std::vector<Rect> FaceOf(Object& control) {
-    std::vector<Rect> face;
-    control.ForEach(false, [&](Object& part) {
-        if (const Text* text = part.TryGet<Text>(); text && !text->GetText().empty()) {
-            const Rect ink = text->Layout().bounds;
-            face.push_back(part.ToWorld() * Rect{ink.min / pixelsPerUnit, ink.max / pixelsPerUnit});
-        } else if (part.Parent() == &control && (part.name == "Icon" || part.name == "Picture") &&
-                   part.TryGet<Image>()) {
-            face.push_back(WorldBoundsOf(part));
-        }
-    });
-    std::erase_if(face, [](const Rect& each) { return each.IsEmpty(); });
-    return face;
-}
-
 /// The largest share of any of `under` that the pictures of `over` lie on.
 float ShareCovered(Object& over, const std::vector<Rect>& under) {
     float most = 0;
@@ -222,7 +205,7 @@ private:
         if (!WorldBoundsOf(*target).Contains({tip.x, tip.y}))
             faults.insert(step + ": the hand points beside it");
         // The hand presses the control, but leaves its own words and icon readable.
-        if (ShareCovered(hand, FaceOf(*target)) > readableShare)
+        if (ShareCovered(hand, TutorialFocus::FaceOf(*target)) > readableShare)
             faults.insert(step + ": the hand lies on the control's words or icon");
     }
 

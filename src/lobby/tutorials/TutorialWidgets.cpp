@@ -85,23 +85,6 @@ Rect DrawnBounds(Object& object) {
     return all.value_or(Rect());
 }
 
-/// Where a control's words and its icon are drawn: the ink of its texts, and the pictures that it names as
-/// its icon.
-std::vector<Rect> FaceOf(Object& control) {
-    std::vector<Rect> face;
-    control.ForEach(false, [&](Object& part) {
-        if (const Text* text = part.TryGet<Text>(); text && !text->GetText().empty()) {
-            const Rect ink = text->Layout().bounds;
-            face.push_back(part.ToWorld() * Rect{ink.min / pixelsPerUnit, ink.max / pixelsPerUnit});
-        } else if (part.Parent() == &control && (part.name == "Icon" || part.name == "Picture") &&
-                   part.TryGet<Image>()) {
-            face.push_back(WorldBoundsOf(part));
-        }
-    });
-    std::erase_if(face, [](const Rect& each) { return each.IsEmpty(); });
-    return face;
-}
-
 /// The share of `under` that `over` lies on.
 float ShareCovered(const Rect& over, const Rect& under) {
     const Rect covered = over.Intersection(under);
@@ -246,6 +229,21 @@ std::vector<Object*> TutorialFocus::KeptInView() const {
         if (Object* each = Find(name)) found.push_back(each);
     }
     return found;
+}
+
+std::vector<Rect> TutorialFocus::FaceOf(Object& control) {
+    std::vector<Rect> face;
+    control.ForEach(false, [&](Object& part) {
+        if (const Text* text = part.TryGet<Text>(); text && !text->GetText().empty()) {
+            const Rect ink = text->Layout().bounds;
+            face.push_back(part.ToWorld() * Rect{ink.min / pixelsPerUnit, ink.max / pixelsPerUnit});
+        } else if (part.Parent() == &control && (part.name == "Icon" || part.name == "Picture") &&
+                   part.TryGet<Image>()) {
+            face.push_back(WorldBoundsOf(part));
+        }
+    });
+    std::erase_if(face, [](const Rect& each) { return each.IsEmpty(); });
+    return face;
 }
 
 std::vector<Rect> TutorialFocus::KeptClear() const {

@@ -42,6 +42,9 @@ public:
     Object* FindTarget() const;
     /// What of `keepClear` is found now.
     std::vector<Object*> KeptInView() const;
+    /// Where a control's words and its icon are drawn, which the hand leaves readable: the ink of its texts,
+    /// and the pictures that it names as its icon.
+    static std::vector<Rect> FaceOf(Object& control);
 
     std::string control;
     /// What of the control the hand presses, as a path below it: a part ("Buy"), pressed as a control is, or
